@@ -1,5 +1,13 @@
 # Warning flags and text encoding shared by every target of the project.
 add_compile_options(-Wall -Wextra -Wshadow -Wimplicit-fallthrough -Wformat=2 -Wundef)
+option(HZ_WERROR "Treat warnings as errors (the presets the test command uses turn it on)" OFF)
+if(HZ_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+# u8"..." literals stay plain char arrays (the C++17 meaning): control names and test messages are
+# UTF-8 byte strings, not char8_t.
+add_compile_options(-fno-char8_t)
 
 # Sources are UTF-8; string literals become GBK bytes (code page 936), the program's text encoding.
 # clang cannot convert literals, so code compiled by clang (the fuzz build) uses hex escapes only.

@@ -1,6 +1,13 @@
-# Cross-compiles the Windows x86-64 build with mingw-w64 (posix thread model: GoogleTest needs std::mutex).
+# The Windows x86-64 build with mingw-w64: cross-compiled from Linux (posix thread model: GoogleTest
+# needs std::mutex), or with the toolchain's own compilers on Windows (MSYS2).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
+if(CMAKE_HOST_WIN32)
+    set(CMAKE_C_COMPILER gcc)
+    set(CMAKE_CXX_COMPILER g++)
+    set(CMAKE_RC_COMPILER windres)
+    return()
+endif()
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "platform/text_win32.h"
-#include "ui/integer_input.h"
 
 namespace platform {
 namespace {
 
 constexpr UINT_PTR kGroupBoxSubclass = 1;
-constexpr UINT_PTR kIntegerInputSubclass = 2;
+constexpr UINT_PTR kInputRuleSubclass = 2;
 
 bool IsForwardedToParent(UINT message) {
     return message == WM_COMMAND || message == WM_NOTIFY ||
@@ -41,16 +40,9 @@ LRESULT CALLBACK GroupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-std::wstring WindowText(HWND hwnd) {
-    const int length = GetWindowTextLengthW(hwnd);
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), length + 1)));
-    return text;
-}
-
-void NormalizeText(HWND edit) {
+void NormalizeText(HWND edit, const model::InputRule& rule) {
     const core::Text shown = WideToGbk(WindowText(edit));
-    const core::Text normalized = ui::NormalizeIntegerInput(shown);
+    const core::Text normalized = rule.normalize(shown);
     if (normalized == shown) return;
     DWORD start = 0;
     DWORD end = 0;
@@ -59,19 +51,20 @@ void NormalizeText(HWND edit) {
     SendMessageW(edit, EM_SETSEL, end, end);
 }
 
-LRESULT CALLBACK IntegerInputProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                  DWORD_PTR) {
+LRESULT CALLBACK InputRuleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR data) {
+    const auto& rule = *reinterpret_cast<const model::InputRule*>(data);
     switch (message) {
         case WM_CHAR:
-            if (!ui::IntegerInputAccepts(static_cast<uint32_t>(wParam))) return 0;
+            if (!rule.accepts(static_cast<uint32_t>(wParam))) return 0;
             break;
         case WM_KILLFOCUS: {
             const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-            NormalizeText(hwnd);
+            NormalizeText(hwnd, rule);
             return result;
         }
         case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, IntegerInputProc, kIntegerInputSubclass);
+            RemoveWindowSubclass(hwnd, InputRuleProc, kInputRuleSubclass);
             break;
         default:
             break;
@@ -85,8 +78,9 @@ bool SubclassGroupBox(HWND groupBox) {
     return SetWindowSubclass(groupBox, GroupBoxProc, kGroupBoxSubclass, 0) != FALSE;
 }
 
-bool SubclassIntegerInput(HWND edit) {
-    return SetWindowSubclass(edit, IntegerInputProc, kIntegerInputSubclass, 0) != FALSE;
+bool SubclassInputRule(HWND edit, const model::InputRule& rule) {
+    return SetWindowSubclass(edit, InputRuleProc, kInputRuleSubclass, reinterpret_cast<DWORD_PTR>(&rule)) !=
+           FALSE;
 }
 
 }  // namespace platform

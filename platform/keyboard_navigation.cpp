@@ -42,7 +42,7 @@ bool WindowRuntime::PreTranslate(MSG& message) {
     if (WindowIdOfHandle(root) == ControlId::None) return false;
     if (keyboard && !IsWindowEnabled(message.hwnd)) return false;
 
-    HWND webHost = ControlWindow(ControlId::超文本浏览框1);
+    HWND webHost = webView_.Host();
     HWND focus = GetFocus();
     if (webHost != nullptr && focus != nullptr && (focus == webHost || IsChild(webHost, focus)) &&
         webView_.TranslateAccelerator(message))

@@ -1,19 +1,12 @@
 // The control properties over the real windows.
 #include <algorithm>
 
+#include "model/window_identity.h"
 #include "platform/text_win32.h"
 #include "platform/window_runtime.h"
-#include "ui/window_identity.h"
 
 namespace platform {
 namespace {
-
-std::wstring WindowText(HWND hwnd) {
-    const int length = GetWindowTextLengthW(hwnd);
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), length + 1)));
-    return text;
-}
 
 bool HasStyle(HWND hwnd, DWORD style) {
     return (GetWindowLongW(hwnd, GWL_STYLE) & style) != 0;
@@ -28,27 +21,20 @@ bool WindowRuntime::Visible(ControlId id) const {
 
 void WindowRuntime::SetVisible(ControlId id, bool visible) {
     if (WindowRecord* window = WindowOf(id)) {
-        if (window == &warning_ && visible) {
-            ShowWarning(*window);
+        if (visible) {
+            ShowTopLevel(*window);
             return;
         }
-        // Hiding ends the warning that Esc dismissed: the next one appears again.
-        if (window == &warning_ && window->hwnd == nullptr) warningDismissed_ = false;
-        if (window->hwnd != nullptr) ShowWindow(window->hwnd, visible ? SW_SHOW : SW_HIDE);
+        if (window->hwnd != nullptr) ShowWindow(window->hwnd, SW_HIDE);
         return;
     }
     if (HWND hwnd = ControlWindow(id)) ShowWindow(hwnd, visible ? SW_SHOW : SW_HIDE);
 }
 
-void WindowRuntime::ShowWarning(WindowRecord& window) {
-    // Esc destroys the warning window and so dismisses the current warning: the countdown's further
-    // writes leave it gone. The next warning (after stop, cancel or the task have hidden it) loads the
-    // window again while the main window lives, so that no forced shut-down comes unannounced.
-    if (window.hwnd == nullptr && window.loaded && !warningDismissed_ && window.description != nullptr &&
-        main_.hwnd != nullptr)
-        Load(*window.description);
+void WindowRuntime::ShowTopLevel(WindowRecord& window) {
     if (window.hwnd == nullptr || HasStyle(window.hwnd, WS_VISIBLE)) return;
     ShowWindow(window.hwnd, SW_SHOW);
+    if (!window.description->focusFirstStopOnShow) return;
     for (const auto& row : window.description->controls) {
         HWND control = ControlWindow(row.id);
         if (row.tabStop && control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control)) {
@@ -79,7 +65,7 @@ void WindowRuntime::SetCaption(ControlId id, std::string_view caption) {
 core::Text WindowRuntime::GetText(ControlId id) const {
     const ControlRecord* record = Find(id);
     if (record == nullptr || record->hwnd == nullptr || record->row == nullptr) return {};
-    if (record->row->kind != ui::ControlKind::DropDownList) return WideToGbk(WindowText(record->hwnd));
+    if (record->row->kind != model::ControlKind::DropDownList) return WideToGbk(WindowText(record->hwnd));
     const LRESULT selected = SendMessageW(record->hwnd, CB_GETCURSEL, 0, 0);
     if (selected < 0) return {};
     const LRESULT length = SendMessageW(record->hwnd, CB_GETLBTEXTLEN, static_cast<WPARAM>(selected), 0);
@@ -94,11 +80,7 @@ core::Text WindowRuntime::GetText(ControlId id) const {
 void WindowRuntime::SetText(ControlId id, std::string_view text) {
     HWND hwnd = ControlWindow(id);
     if (hwnd == nullptr) return;
-    if (id == wideTextControl_ && WideToGbk(wideText_) == text) {
-        SetWindowTextW(hwnd, wideText_.c_str());
-        return;
-    }
-    SetWindowTextW(hwnd, GbkToWide(text).c_str());
+    SetWindowTextW(hwnd, wideTexts_.ToWide(text).c_str());
 }
 
 int32_t WindowRuntime::SelectedItem(ControlId id) const {
@@ -148,11 +130,11 @@ int32_t WindowRuntime::Period(ControlId id) const {
 
 void WindowRuntime::SetPeriod(ControlId id, int32_t milliseconds) {
     ControlRecord* record = Find(id);
-    if (record == nullptr || record->row == nullptr || record->row->kind != ui::ControlKind::Timer) return;
+    if (record == nullptr || record->row == nullptr || record->row->kind != model::ControlKind::Timer) return;
     const int32_t period = std::max(milliseconds, 0);
     if (period == record->period) return;  // same period: a running timer keeps its phase
     HWND owner = Handle(record->window);
-    const auto timerId = static_cast<UINT_PTR>(ui::WindowIdOf(id));
+    const auto timerId = static_cast<UINT_PTR>(model::WindowIdOf(id));
     record->period = period;
     if (record->running && owner != nullptr) KillTimer(owner, timerId);
     record->running = false;

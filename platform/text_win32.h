@@ -14,4 +14,7 @@ namespace platform {
 std::wstring GbkToWide(std::string_view text);
 core::Text WideToGbk(std::wstring_view text);
 
+// The whole text of a window (a control's caption or text); empty for none.
+std::wstring WindowText(HWND hwnd);
+
 }  // namespace platform

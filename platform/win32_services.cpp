@@ -8,19 +8,6 @@
 
 namespace platform {
 
-namespace {
-
-std::wstring WindowTextOf(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    if (length <= 0) return {};
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(window, text.data(), length + 1);
-    text.resize(static_cast<size_t>(copied > 0 ? copied : 0));
-    return text;
-}
-
-}  // namespace
-
 core::DateTime Win32Services::CurrentTime() {
     return core::CurrentTime();
 }
@@ -34,13 +21,7 @@ bool Win32Services::RequestSessionAction(int32_t action, bool force) {
 }
 
 bool Win32Services::LaunchProgram(std::string_view commandLine) {
-    // The GBK text has lost every character of a dropped path outside code page 936 ('?'): when it is
-    // the path box's text, take the box's own wide text instead.
-    if (pathBox_ != nullptr && IsWindow(pathBox_)) {
-        const std::wstring boxText = WindowTextOf(pathBox_);
-        if (WideToGbk(boxText) == commandLine) return platform::LaunchProgram(boxText);
-    }
-    return platform::LaunchProgram(GbkToWide(commandLine));
+    return platform::LaunchProgram(wideTexts_.ToWide(commandLine));
 }
 
 void Win32Services::ShowMessageBox(std::string_view message, std::string_view caption) {

@@ -2,14 +2,18 @@
 
 #include <windows.h>
 
-#include "scheduler/services.h"
+#include "model/services.h"
+#include "platform/wide_text_memory.h"
 
 namespace platform {
 
 // The services over Win32: local clock, waits through the real event loop, session requests,
 // program launch, message box and beep.
-class Win32Services : public scheduler::Services {
+class Win32Services : public model::Services {
   public:
+    // `wideTexts` restores a dropped path's characters outside code page 936 in the command line.
+    explicit Win32Services(const WideTextMemory& wideTexts) : wideTexts_(wideTexts) {}
+
     core::DateTime CurrentTime() override;
     void WaitProcessingEvents(int32_t milliseconds) override;
     bool RequestSessionAction(int32_t action, bool force) override;
@@ -17,12 +21,8 @@ class Win32Services : public scheduler::Services {
     void ShowMessageBox(std::string_view message, std::string_view caption) override;
     void PlayBeep() override;
 
-    // The path box whose wide text the launch prefers when the GBK command line is that text, so that
-    // characters outside code page 936 in a dropped path are not lost. May stay null.
-    void SetPathBox(HWND pathBox) { pathBox_ = pathBox; }
-
   private:
-    HWND pathBox_ = nullptr;
+    const WideTextMemory& wideTexts_;
 };
 
 }  // namespace platform

@@ -2,36 +2,36 @@
 
 #include <windows.h>
 
+#include "model/event_sink.h"
+#include "model/shell.h"
 #include "platform/activation_context.h"
 #include "platform/file_drop_target.h"
 #include "platform/window_runtime.h"
-#include "ui/event_sink.h"
-#include "ui/shell.h"
 
 namespace platform {
 
 // The window-level requests of the handlers over the window runtime.
-class Win32Shell final : public ui::Shell {
+class Win32Shell final : public model::Shell {
   public:
     explicit Win32Shell(WindowRuntime& runtime);
 
     // Receives the dropped files; may be null.
-    void SetSink(ui::EventSink* sink) { sink_ = sink; }
+    void SetSink(model::EventSink* sink) { sink_ = sink; }
 
     void EnableCustomControlLook() override;
-    void LoadWarningWindow() override;
-    bool AttachDropTarget(scheduler::ControlId control) override;
+    void LoadWindow(const model::WindowDescription& description) override;
+    bool WindowExists(model::ControlId window) const override;
+    bool AttachDropTarget(model::ControlId control) override;
     void WithdrawDropTarget() override;
-    void RequestDestroy(scheduler::ControlId window) override;
+    void RequestDestroy(model::ControlId window) override;
 
   private:
     void OnFilesReceived(const std::wstring& text);
 
     WindowRuntime& runtime_;
-    ui::EventSink* sink_ = nullptr;
+    model::EventSink* sink_ = nullptr;
     ActivationContext look_;
     FileDropTarget dropTarget_;
-    scheduler::ControlId dropControl_ = scheduler::ControlId::None;
 };
 
 }  // namespace platform

@@ -4,34 +4,34 @@
 
 #include <algorithm>
 
+#include "model/window_identity.h"
 #include "platform/control_subclass.h"
 #include "platform/text_win32.h"
 #include "resources/resource_ids.h"
-#include "ui/window_identity.h"
 
 namespace platform {
 namespace {
 
-using ui::ControlKind;
+using model::ControlKind;
 
 // Raised after the user's choice in a list has taken effect (the edit field shows the item).
 constexpr UINT kItemChosenMessage = WM_APP + 1;
 
-COLORREF ColorOf(ui::Rgb color) {
+COLORREF ColorOf(model::Rgb color) {
     return RGB(color.r, color.g, color.b);
 }
 
 bool IsValidControl(ControlId id) {
     const auto value = static_cast<int32_t>(id);
-    return value >= 0 && value < scheduler::kControlCount;
+    return value >= 0 && value < model::kControlCount;
 }
 
-DWORD KindStyle(const ui::ControlDescription& row) {
+DWORD KindStyle(const model::ControlDescription& row) {
     switch (row.kind) {
         case ControlKind::Label: {
-            const DWORD align = row.align == ui::Align::Center  ? SS_CENTER
-                                : row.align == ui::Align::Right ? SS_RIGHT
-                                                                : SS_LEFT;
+            const DWORD align = row.align == model::Align::Center  ? SS_CENTER
+                                : row.align == model::Align::Right ? SS_RIGHT
+                                                                   : SS_LEFT;
             return SS_CENTERIMAGE | SS_NOPREFIX | align;
         }
         case ControlKind::DropDownList:
@@ -40,9 +40,9 @@ DWORD KindStyle(const ui::ControlDescription& row) {
             return CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL;
         case ControlKind::EditBox:
             return ES_AUTOHSCROLL | (row.readOnly ? ES_READONLY : 0) |
-                   (row.align == ui::Align::Right    ? ES_RIGHT
-                    : row.align == ui::Align::Center ? ES_CENTER
-                                                     : ES_LEFT);
+                   (row.align == model::Align::Right    ? ES_RIGHT
+                    : row.align == model::Align::Center ? ES_CENTER
+                                                        : ES_LEFT);
         case ControlKind::PushButton:
             return BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE;
         case ControlKind::RadioButton:
@@ -87,7 +87,7 @@ bool IsCombo(ControlKind kind) {
 
 // Radio buttons with the same parent form one group: the first radio of a parent starts it, and the
 // first other control after the parent's last radio ends it.
-std::vector<DWORD> GroupStyles(const ui::WindowDescription& description) {
+std::vector<DWORD> GroupStyles(const model::WindowDescription& description) {
     const auto& rows = description.controls;
     std::vector<DWORD> styles(rows.size(), 0);
     std::vector<ControlId> parents;
@@ -166,7 +166,7 @@ WindowRuntime::~WindowRuntime() {
 
 bool WindowRuntime::RegisterClasses() {
     if (classesRegistered_) return true;
-    for (const wchar_t* name : {ui::kMainWindowClass, ui::kWarningWindowClass}) {
+    for (const wchar_t* name : {model::kMainWindowClass, model::kWarningWindowClass}) {
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof(wc);
         wc.lpfnWndProc = WindowProc;
@@ -183,7 +183,7 @@ bool WindowRuntime::RegisterClasses() {
     return true;
 }
 
-HWND WindowRuntime::Load(const ui::WindowDescription& description) {
+HWND WindowRuntime::Load(const model::WindowDescription& description) {
     WindowRecord* window = WindowOf(description.id);
     if (window == nullptr || window->hwnd != nullptr || !RegisterClasses()) return nullptr;
     window->description = &description;
@@ -193,13 +193,12 @@ HWND WindowRuntime::Load(const ui::WindowDescription& description) {
     if (hwnd == nullptr) return nullptr;
     window->hwnd = hwnd;
     if (description.hasIcon) SetIcons(hwnd);
-    window->loaded = true;
     CreateControls(description, hwnd);
     FixStackingOrder(description);
     return hwnd;
 }
 
-HWND WindowRuntime::CreateTopLevel(const ui::WindowDescription& description) {
+HWND WindowRuntime::CreateTopLevel(const model::WindowDescription& description) {
     const bool isMain = description.id == ControlId::MainWindow;
     DWORD style = WS_CLIPCHILDREN;
     DWORD exStyle = 0;
@@ -212,12 +211,12 @@ HWND WindowRuntime::CreateTopLevel(const ui::WindowDescription& description) {
     }
     if (description.topmost) exStyle |= WS_EX_TOPMOST;
     const RECT rect = CentredRect(description.outerWidth, description.outerHeight);
-    return CreateWindowExW(exStyle, isMain ? ui::kMainWindowClass : ui::kWarningWindowClass,
+    return CreateWindowExW(exStyle, isMain ? model::kMainWindowClass : model::kWarningWindowClass,
                            GbkToWide(description.title).c_str(), style, rect.left, rect.top,
                            rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, instance_, this);
 }
 
-void WindowRuntime::CreateControls(const ui::WindowDescription& description, HWND window) {
+void WindowRuntime::CreateControls(const model::WindowDescription& description, HWND window) {
     const auto& rows = description.controls;
     const std::vector<DWORD> groupStyles = GroupStyles(description);
     for (const auto& row : rows) {
@@ -225,7 +224,7 @@ void WindowRuntime::CreateControls(const ui::WindowDescription& description, HWN
             controls_[static_cast<size_t>(row.id)] = ControlRecord{nullptr, &row, description.id};
     }
     // A group box may come after the controls placed in it: create the parents first.
-    auto isParent = [&](const ui::ControlDescription& row) {
+    auto isParent = [&](const model::ControlDescription& row) {
         return std::any_of(rows.begin(), rows.end(),
                            [&](const auto& other) { return other.parent == row.id; });
     };
@@ -241,9 +240,9 @@ void WindowRuntime::CreateControls(const ui::WindowDescription& description, HWN
     }
 }
 
-HWND WindowRuntime::CreateControl(const ui::ControlDescription& row, HWND parent, DWORD extraStyle) {
+HWND WindowRuntime::CreateControl(const model::ControlDescription& row, HWND parent, DWORD extraStyle) {
     ControlRecord& record = controls_[static_cast<size_t>(row.id)];
-    const int id = ui::WindowIdOf(row.id);
+    const int id = model::WindowIdOf(row.id);
     switch (row.kind) {
         case ControlKind::Timer:
             if (row.period > 0) {
@@ -255,7 +254,7 @@ HWND WindowRuntime::CreateControl(const ui::ControlDescription& row, HWND parent
         case ControlKind::FileDropTarget:
             return nullptr;
         case ControlKind::WebView:
-            return webView_.Create(parent, id, row.left, row.top, row.width, row.height);
+            return webView_.Create(parent, id, row.rect.left, row.rect.top, row.rect.width, row.rect.height);
         default:
             break;
     }
@@ -264,15 +263,15 @@ HWND WindowRuntime::CreateControl(const ui::ControlDescription& row, HWND parent
     if (row.disabled) style |= WS_DISABLED;
     if (row.tabStop) style |= WS_TABSTOP;
     const DWORD exStyle = row.kind == ControlKind::EditBox ? WS_EX_CLIENTEDGE : 0;
-    const int height = IsCombo(row.kind) ? std::max(160, static_cast<int>(row.height)) : row.height;
-    HWND hwnd = CreateWindowExW(exStyle, KindClass(row.kind), GbkToWide(row.content).c_str(), style, row.left,
-                                row.top, row.width, height, parent,
+    const int height = IsCombo(row.kind) ? std::max(160, static_cast<int>(row.rect.height)) : row.rect.height;
+    HWND hwnd = CreateWindowExW(exStyle, KindClass(row.kind), GbkToWide(row.content).c_str(), style,
+                                row.rect.left, row.rect.top, row.rect.width, height, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
     if (hwnd != nullptr) ApplyInitialState(row, hwnd);
     return hwnd;
 }
 
-void WindowRuntime::ApplyInitialState(const ui::ControlDescription& row, HWND hwnd) {
+void WindowRuntime::ApplyInitialState(const model::ControlDescription& row, HWND hwnd) {
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(row)), FALSE);
     if (IsCombo(row.kind)) {
         SetListItemHeight(hwnd);
@@ -282,10 +281,10 @@ void WindowRuntime::ApplyInitialState(const ui::ControlDescription& row, HWND hw
     }
     if (row.checked) SendMessageW(hwnd, BM_SETCHECK, BST_CHECKED, 0);
     if (row.kind == ControlKind::GroupBox) SubclassGroupBox(hwnd);
-    if (row.integerInput) SubclassIntegerInput(hwnd);
+    if (row.input != nullptr) SubclassInputRule(hwnd, *row.input);
 }
 
-void WindowRuntime::FixStackingOrder(const ui::WindowDescription& description) {
+void WindowRuntime::FixStackingOrder(const model::WindowDescription& description) {
     // Creation puts each new control on top of its siblings; the table wants an earlier row above a
     // later one, so chain each control below the previous one with the same parent.
     std::vector<std::pair<ControlId, HWND>> lastOfParent;
@@ -304,8 +303,8 @@ void WindowRuntime::FixStackingOrder(const ui::WindowDescription& description) {
     }
 }
 
-HFONT WindowRuntime::FontFor(const ui::ControlDescription& row) {
-    const ui::FontDescription& font = row.font;
+HFONT WindowRuntime::FontFor(const model::ControlDescription& row) {
+    const model::FontDescription& font = row.font;
     if (font.face.empty()) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     for (const auto& entry : fonts_) {
         if (entry.first.face == font.face && entry.first.height == font.height &&
@@ -320,7 +319,7 @@ HFONT WindowRuntime::FontFor(const ui::ControlDescription& row) {
     return created;
 }
 
-HBRUSH WindowRuntime::BrushFor(ui::Rgb color) {
+HBRUSH WindowRuntime::BrushFor(model::Rgb color) {
     const COLORREF value = ColorOf(color);
     for (const auto& entry : brushes_) {
         if (entry.first == value) return entry.second;
@@ -343,11 +342,6 @@ bool WindowRuntime::AnyWindowAlive() const {
     return main_.hwnd != nullptr || warning_.hwnd != nullptr;
 }
 
-void WindowRuntime::PreferWideText(ControlId id, std::wstring wide) {
-    wideTextControl_ = id;
-    wideText_ = std::move(wide);
-}
-
 WindowRuntime::ControlRecord* WindowRuntime::Find(ControlId id) {
     return IsValidControl(id) ? &controls_[static_cast<size_t>(id)] : nullptr;
 }
@@ -364,7 +358,7 @@ HWND WindowRuntime::ControlWindow(ControlId id) const {
 WindowRuntime::ControlRecord* WindowRuntime::RecordOf(HWND control) {
     if (control == nullptr) return nullptr;
     const int windowId = GetDlgCtrlID(control);
-    ControlRecord* record = Find(static_cast<ControlId>(windowId - ui::kControlIdBase));
+    ControlRecord* record = Find(static_cast<ControlId>(windowId - model::kControlIdBase));
     return record != nullptr && record->hwnd == control ? record : nullptr;
 }
 
@@ -405,13 +399,13 @@ LRESULT WindowRuntime::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
             return 0;
         case kItemChosenMessage:
             if (sink_ != nullptr && ControlWindow(static_cast<ControlId>(wParam)) != nullptr)
-                sink_->OnEvent(static_cast<ControlId>(wParam), ui::EventKind::ItemChosen);
+                sink_->OnEvent(static_cast<ControlId>(wParam), model::EventKind::ItemChosen);
             return 0;
         case WM_TIMER: {
-            const auto id = static_cast<ControlId>(static_cast<int32_t>(wParam) - ui::kControlIdBase);
+            const auto id = static_cast<ControlId>(static_cast<int32_t>(wParam) - model::kControlIdBase);
             const ControlRecord* record = Find(id);
             if (record != nullptr && record->running && sink_ != nullptr)
-                sink_->OnEvent(id, ui::EventKind::Tick);
+                sink_->OnEvent(id, model::EventKind::Tick);
             return 0;
         }
         case WM_CTLCOLORSTATIC:
@@ -427,12 +421,13 @@ LRESULT WindowRuntime::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
         case WM_ACTIVATE:
             OnActivate(hwnd, LOWORD(wParam) != WA_INACTIVE);
             return 0;
-        case WM_DESTROY:
-            if (hwnd == main_.hwnd) {
-                if (sink_ != nullptr) sink_->OnDestroy();
-                webView_.Destroy();
-            }
+        case WM_DESTROY: {
+            const ControlId window = WindowIdOfHandle(hwnd);
+            if (sink_ != nullptr && window != ControlId::None)
+                sink_->OnEvent(window, model::EventKind::Destroyed);
+            if (window == ControlId::MainWindow) webView_.Destroy();
             return 0;
+        }
         case WM_NCDESTROY:
             OnNcDestroy(hwnd);
             break;
@@ -446,9 +441,9 @@ void WindowRuntime::OnCommand(HWND control, UINT code) {
     const ControlRecord* record = RecordOf(control);
     if (record == nullptr || record->row == nullptr || sink_ == nullptr) return;
     const ControlId id = record->row->id;
-    if (code == BN_CLICKED && record->row->event == ui::EventKind::Clicked) {
-        sink_->OnEvent(id, ui::EventKind::Clicked);
-    } else if (code == CBN_SELCHANGE && record->row->event == ui::EventKind::ItemChosen) {
+    if (code == BN_CLICKED && record->row->event == model::EventKind::Clicked) {
+        sink_->OnEvent(id, model::EventKind::Clicked);
+    } else if (code == CBN_SELCHANGE && record->row->event == model::EventKind::ItemChosen) {
         // The edit field of a drop-down shows the chosen item only after this notification returns.
         PostMessageW(GetAncestor(control, GA_ROOT), kItemChosenMessage, static_cast<WPARAM>(id), 0);
     }
@@ -466,8 +461,8 @@ LRESULT WindowRuntime::OnControlColor(HWND window, UINT message, HDC dc, HWND co
 
 LRESULT WindowRuntime::EraseBackground(HWND hwnd, HDC dc) {
     const WindowRecord* window = WindowOf(WindowIdOfHandle(hwnd));
-    const ui::Rgb color =
-        window != nullptr && window->description != nullptr ? window->description->background : ui::kWhite;
+    const model::Rgb color =
+        window != nullptr && window->description != nullptr ? window->description->background : model::kWhite;
     RECT client;
     GetClientRect(hwnd, &client);
     FillRect(dc, &client, BrushFor(color));
@@ -503,7 +498,6 @@ void WindowRuntime::OnNcDestroy(HWND hwnd) {
     WindowRecord* window = WindowOf(windowId);
     if (window == nullptr) return;
     window->hwnd = nullptr;
-    if (windowId == ControlId::WarningWindow) warningDismissed_ = true;
     savedFocus_[windowId == ControlId::MainWindow ? 0 : 1] = nullptr;
     for (ControlRecord& record : controls_) {
         if (record.window != windowId) continue;

@@ -7,22 +7,22 @@
 #include <utility>
 #include <vector>
 
+#include "model/controls.h"
+#include "model/event_sink.h"
+#include "model/window_description.h"
 #include "platform/event_loop_hooks.h"
 #include "platform/web_view.h"
-#include "scheduler/controls.h"
-#include "ui/event_sink.h"
-#include "ui/window_description.h"
+#include "platform/wide_text_memory.h"
 
 namespace platform {
 
-using scheduler::ControlId;
+using model::ControlId;
 
 // The program's windows built from their descriptions, and the control properties over them.
 // Controls are addressed by ControlId; the ids MainWindow and WarningWindow address the windows.
 // Reads of a control that does not exist (never created, or its window destroyed) give the empty
-// value; writes to it are ignored, except that the next warning after one that Esc dismissed (by
-// destroying the warning window) loads the window again, so that a later warning still appears.
-class WindowRuntime final : public scheduler::Controls, public MessageFilter {
+// value; writes to it are ignored.
+class WindowRuntime final : public model::Controls, public MessageFilter {
   public:
     explicit WindowRuntime(HINSTANCE instance);
     ~WindowRuntime() override;
@@ -30,12 +30,12 @@ class WindowRuntime final : public scheduler::Controls, public MessageFilter {
     WindowRuntime& operator=(const WindowRuntime&) = delete;
 
     // Receives the controls' events; may be null (events are then dropped).
-    void SetSink(ui::EventSink* sink) { sink_ = sink; }
+    void SetSink(model::EventSink* sink) { sink_ = sink; }
 
     // Creates the window of `description` (its id must be MainWindow or WarningWindow) with its
     // controls, hidden whatever its visible setting: the caller shows it (the main window after the
     // created handler). Returns the window, or null when it could not be created.
-    HWND Load(const ui::WindowDescription& description);
+    HWND Load(const model::WindowDescription& description);
     // Calls the sink's created handler; the program then shows the main window.
     void NotifyCreated();
 
@@ -43,9 +43,8 @@ class WindowRuntime final : public scheduler::Controls, public MessageFilter {
     HWND Handle(ControlId id) const;
     bool AnyWindowAlive() const;
 
-    // The next SetText of `id` with the GBK form of `wide` sets `wide` itself, so that characters
-    // outside code page 936 (a dropped path) survive.
-    void PreferWideText(ControlId id, std::wstring wide);
+    // The dropped path's exact wide form, which SetText restores from its GBK form.
+    WideTextMemory& WideTexts() { return wideTexts_; }
 
     bool Visible(ControlId id) const override;
     void SetVisible(ControlId id, bool visible) override;
@@ -68,15 +67,14 @@ class WindowRuntime final : public scheduler::Controls, public MessageFilter {
   private:
     struct ControlRecord {
         HWND hwnd = nullptr;
-        const ui::ControlDescription* row = nullptr;
+        const model::ControlDescription* row = nullptr;
         ControlId window = ControlId::None;  // the top-level window the control belongs to
         int32_t period = 0;                  // timers: stored period, ms
         bool running = false;                // timers: an OS timer is armed
     };
     struct WindowRecord {
         HWND hwnd = nullptr;
-        const ui::WindowDescription* description = nullptr;
-        bool loaded = false;  // loaded at least once
+        const model::WindowDescription* description = nullptr;
     };
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -89,13 +87,13 @@ class WindowRuntime final : public scheduler::Controls, public MessageFilter {
     void OnNcDestroy(HWND hwnd);
 
     bool RegisterClasses();
-    HWND CreateTopLevel(const ui::WindowDescription& description);
-    void CreateControls(const ui::WindowDescription& description, HWND window);
-    HWND CreateControl(const ui::ControlDescription& row, HWND parent, DWORD extraStyle);
-    void ApplyInitialState(const ui::ControlDescription& row, HWND hwnd);
-    void FixStackingOrder(const ui::WindowDescription& description);
-    HFONT FontFor(const ui::ControlDescription& row);
-    HBRUSH BrushFor(ui::Rgb color);
+    HWND CreateTopLevel(const model::WindowDescription& description);
+    void CreateControls(const model::WindowDescription& description, HWND window);
+    HWND CreateControl(const model::ControlDescription& row, HWND parent, DWORD extraStyle);
+    void ApplyInitialState(const model::ControlDescription& row, HWND hwnd);
+    void FixStackingOrder(const model::WindowDescription& description);
+    HFONT FontFor(const model::ControlDescription& row);
+    HBRUSH BrushFor(model::Rgb color);
 
     ControlRecord* Find(ControlId id);
     const ControlRecord* Find(ControlId id) const;
@@ -106,22 +104,20 @@ class WindowRuntime final : public scheduler::Controls, public MessageFilter {
     ControlId WindowIdOfHandle(HWND hwnd) const;
 
     bool MoveFocusByTab(HWND root, bool backwards);
-    void ShowWarning(WindowRecord& window);
+    void ShowTopLevel(WindowRecord& window);
 
     HINSTANCE instance_;
-    ui::EventSink* sink_ = nullptr;
-    std::array<ControlRecord, scheduler::kControlCount> controls_{};
+    model::EventSink* sink_ = nullptr;
+    std::array<ControlRecord, model::kControlCount> controls_{};
     WindowRecord main_{};
     WindowRecord warning_{};
     WindowRecord* creating_ = nullptr;  // the window being created, until CreateWindowEx returns
     WebView webView_;
-    std::vector<std::pair<ui::FontDescription, HFONT>> fonts_;
+    std::vector<std::pair<model::FontDescription, HFONT>> fonts_;
     std::vector<std::pair<COLORREF, HBRUSH>> brushes_;
     std::array<HWND, 2> savedFocus_{};  // focus to restore when the main / warning window is activated
-    ControlId wideTextControl_ = ControlId::None;
-    std::wstring wideText_;
+    WideTextMemory wideTexts_;
     bool classesRegistered_ = false;
-    bool warningDismissed_ = false;  // Esc destroyed the warning window during the current warning
 };
 
 }  // namespace platform

@@ -10,9 +10,9 @@ using C = ControlId;
 void Schedule::CountdownTick() {
     const core::DateTime now = services_.CurrentTime();
     const int32_t secondsLeft = static_cast<int32_t>(
-        core::TruncateToInt64(core::DateTimeDifference(variables_.targetTime, now, core::TimeUnit::Second)));
+        core::TruncateToInt64(core::DateTimeDifference(targetTime_, now, core::TimeUnit::Second)));
     if (secondsLeft <= 0) {
-        controls_.SetPeriod(C::时钟_倒计时, kTimerStop);
+        controls_.SetPeriod(C::时钟_倒计时, model::kTimerStop);
         controls_.SetCaption(C::标签_倒计时显示, "");
         return;
     }

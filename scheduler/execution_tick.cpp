@@ -11,7 +11,7 @@ void Schedule::ExecutionTick() {
     // A tick may miss the target second altogether (ticks drift past a second boundary, or the thread
     // was busy): a late tick within the grace still carries the task out, where the same-second test
     // alone would leave the schedule pending for ever while the window shows it as set.
-    if (!TargetReached(now, variables_.targetTime, targetAheadAtStart_ ? runGraceSeconds_ : 0)) return;
+    if (!TargetReached(now, targetTime_, targetAheadAtStart_ ? runGraceSeconds_ : 0)) return;
 
     taskInProgress_ = true;
     controls_.SetVisible(C::WarningWindow, false);
@@ -25,13 +25,13 @@ void Schedule::ExecutionTick() {
 // Each control is read when its action is reached: a choice changed during the first wait counts.
 void Schedule::CarryOutActions() {
     if (controls_.Checked(C::单选框_关闭计算机)) {
-        services_.RequestSessionAction(static_cast<int32_t>(SessionAction::ShutDown), true);
+        services_.RequestSessionAction(static_cast<int32_t>(model::SessionAction::ShutDown), true);
     }
     if (controls_.Checked(C::单选框_重启计算机)) {
-        services_.RequestSessionAction(static_cast<int32_t>(SessionAction::Restart), true);
+        services_.RequestSessionAction(static_cast<int32_t>(model::SessionAction::Restart), true);
     }
     if (controls_.Checked(C::单选框_注销计算机)) {
-        services_.RequestSessionAction(static_cast<int32_t>(SessionAction::LogOff), true);
+        services_.RequestSessionAction(static_cast<int32_t>(model::SessionAction::LogOff), true);
     }
     if (controls_.Checked(C::选择框_弹出信息框)) {
         services_.ShowMessageBox(controls_.GetText(C::编辑框_自定义信息框内容), "禾舟定时关机1.0");
@@ -42,8 +42,8 @@ void Schedule::CarryOutActions() {
 void Schedule::ReturnToIdle() {
     controls_.SetDisabled(C::按钮_中止, true);
     controls_.SetDisabled(C::按钮_启动, false);
-    controls_.SetPeriod(C::时钟_倒计时, kTimerStop);
-    controls_.SetPeriod(C::时钟_定时关机, kTimerStop);
+    controls_.SetPeriod(C::时钟_倒计时, model::kTimerStop);
+    controls_.SetPeriod(C::时钟_定时关机, model::kTimerStop);
     controls_.SetCaption(C::标签_倒计时显示, "");
 }
 

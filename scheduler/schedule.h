@@ -2,16 +2,22 @@
 
 #include <cstdint>
 
-#include "scheduler/controls.h"
+#include "core/datetime.h"
+#include "model/controls.h"
+#include "model/services.h"
 #include "scheduler/program_variables.h"
 #include "scheduler/run_rule.h"
-#include "scheduler/services.h"
+#include "scheduler/target_time.h"
 
 namespace scheduler {
 
+using model::ControlId;
+using model::Controls;
+using model::Services;
+
 // The schedule's handlers: start, stop, cancel, set threshold, and the ticks of the countdown timer
 // and the execution timer. They see the program only through the controls, the program variables
-// and the services.
+// and the services. The schedule owns the target time.
 class Schedule {
   public:
     Schedule(Controls& controls, Services& services, ProgramVariables& variables)
@@ -24,11 +30,16 @@ class Schedule {
     void CountdownTick();
     void ExecutionTick();
 
+    // The target time an idle schedule keeps until the first start (the start-up's current time).
+    void SetInitialTarget(core::DateTime target) { targetTime_ = target; }
+    core::DateTime Target() const { return targetTime_; }
+
     // Seconds after the target second within which a late execution tick still carries out the task;
     // 0 leaves only the target second itself.
     void SetRunGrace(int32_t seconds) { runGraceSeconds_ = seconds; }
 
   private:
+    ScheduleInputs ReadInputs() const;
     void ShowTargetLine();
     void CarryOutActions();
     void ReturnToIdle();
@@ -36,6 +47,7 @@ class Schedule {
     Controls& controls_;
     Services& services_;
     ProgramVariables& variables_;
+    core::DateTime targetTime_ = 0.0;
     int32_t runGraceSeconds_ = kRunGraceSeconds;
     // Whether the target second still lay ahead when the schedule was started. Only then can a tick
     // have missed it; a target already due or past at start is never carried out late.

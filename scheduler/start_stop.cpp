@@ -11,45 +11,45 @@ void Schedule::Start() {
     controls_.SetDisabled(C::按钮_启动, true);
     controls_.SetDisabled(C::按钮_中止, false);
     controls_.SetPeriod(C::时钟_定时关机, 1000);
-    if (controls_.Checked(C::单选框_定时)) {
-        // Braced initialisers are evaluated left to right: the lists are read in this order.
-        const core::Text joined =
-            core::JoinTexts({controls_.GetText(C::组合框_年), controls_.GetText(C::组合框_月),
-                             controls_.GetText(C::组合框_日), controls_.GetText(C::组合框_时),
-                             controls_.GetText(C::组合框_分), controls_.GetText(C::组合框_秒)});
-        variables_.targetTime = core::TextToDateTime(joined);
-        ShowTargetLine();
-    }
-    if (controls_.Checked(C::单选框_倒计时)) {
-        using core::TimeUnit;
-        core::DateTime target = services_.CurrentTime();
-        target =
-            core::AddToDateTime(target, TimeUnit::Hour, core::TextToInt(controls_.GetText(C::编辑框_时)));
-        target =
-            core::AddToDateTime(target, TimeUnit::Minute, core::TextToInt(controls_.GetText(C::编辑框_分)));
-        target =
-            core::AddToDateTime(target, TimeUnit::Second, core::TextToInt(controls_.GetText(C::编辑框_秒)));
-        variables_.targetTime = target;
-        ShowTargetLine();
-    }
+    const ScheduleInputs inputs = ReadInputs();
+    targetTime_ = TargetTime(inputs, services_.CurrentTime(), targetTime_);
+    if (inputs.absolute || inputs.countdown) ShowTargetLine();
     const double secondsAhead =
-        core::DateTimeDifference(variables_.targetTime, services_.CurrentTime(), core::TimeUnit::Second);
+        core::DateTimeDifference(targetTime_, services_.CurrentTime(), core::TimeUnit::Second);
     targetAheadAtStart_ = secondsAhead >= 1.0;
     controls_.SetPeriod(C::时钟_倒计时, 1000);
 }
 
+ScheduleInputs Schedule::ReadInputs() const {
+    ScheduleInputs inputs;
+    inputs.absolute = controls_.Checked(C::单选框_定时);
+    if (inputs.absolute) {
+        // Braced initialisers are evaluated left to right: the lists are read in this order.
+        inputs.moment = core::JoinTexts({controls_.GetText(C::组合框_年), controls_.GetText(C::组合框_月),
+                                         controls_.GetText(C::组合框_日), controls_.GetText(C::组合框_时),
+                                         controls_.GetText(C::组合框_分), controls_.GetText(C::组合框_秒)});
+    }
+    inputs.countdown = controls_.Checked(C::单选框_倒计时);
+    if (inputs.countdown) {
+        inputs.hours = controls_.GetText(C::编辑框_时);
+        inputs.minutes = controls_.GetText(C::编辑框_分);
+        inputs.seconds = controls_.GetText(C::编辑框_秒);
+    }
+    return inputs;
+}
+
 void Schedule::ShowTargetLine() {
     controls_.SetCaption(C::标签_关机时间,
-                         core::JoinTexts({"设定操作时间：", core::DateTimeToText(variables_.targetTime)}));
+                         core::JoinTexts({"设定操作时间：", core::DateTimeToText(targetTime_)}));
 }
 
 void Schedule::Stop() {
     controls_.SetDisabled(C::按钮_中止, true);
     controls_.SetDisabled(C::按钮_启动, false);
     controls_.SetVisible(C::WarningWindow, false);
-    variables_.targetTime = services_.CurrentTime();
-    controls_.SetPeriod(C::时钟_倒计时, kTimerStop);
-    controls_.SetPeriod(C::时钟_定时关机, kTimerStop);
+    targetTime_ = services_.CurrentTime();
+    controls_.SetPeriod(C::时钟_倒计时, model::kTimerStop);
+    controls_.SetPeriod(C::时钟_定时关机, model::kTimerStop);
     controls_.SetCaption(C::标签_倒计时显示, "");
 }
 

@@ -5,12 +5,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/install-deps.sh
-cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/windows -j"$(nproc)" --target hezhou
+cmake --preset windows >/dev/null
+cmake --build --preset program -j"$(nproc)"
 source scripts/wine-env.sh
 wine_env_start build/windows
 trap wine_env_stop EXIT
 if [ -n "${_hz_xvfb_pid:-}" ]; then
     echo "No X display found: the program runs in the virtual display $DISPLAY (Xvfb)."
 fi
-wine build/windows/ui/HezhouTimer.exe
+wine build/windows/app/HezhouTimer.exe

@@ -2,12 +2,13 @@
 
 #include "ui/selection.h"
 #include "ui/startup.h"
+#include "ui/window_tables.h"
 
 namespace ui {
 
 using C = ControlId;
 
-App::App(scheduler::Controls& controls, scheduler::Services& services, Shell& shell,
+App::App(model::Controls& controls, model::Services& services, model::Shell& shell,
          scheduler::ProgramVariables& variables)
     : controls_(controls),
       services_(services),
@@ -16,18 +17,13 @@ App::App(scheduler::Controls& controls, scheduler::Services& services, Shell& sh
       schedule_(controls, services, variables) {}
 
 void App::OnCreated() {
-    OnMainWindowCreated(controls_, services_, shell_, variables_);
-}
-
-void App::OnDestroy() {
-    shell_.RequestDestroy(C::WarningWindow);
-    shell_.WithdrawDropTarget();
+    OnMainWindowCreated(controls_, services_, shell_, variables_, schedule_);
 }
 
 void App::OnEvent(ControlId id, EventKind kind) {
     switch (kind) {
         case EventKind::Clicked:
-            if (id == C::按钮_启动) return schedule_.Start();
+            if (id == C::按钮_启动) return OnStartClicked();
             if (id == C::按钮_中止) return schedule_.Stop();
             if (id == C::按钮_取消任务) return schedule_.Cancel();
             if (id == C::按钮_倒计时提示设置) return schedule_.SetThreshold();
@@ -41,12 +37,27 @@ void App::OnEvent(ControlId id, EventKind kind) {
             if (id == C::时钟_倒计时) return schedule_.CountdownTick();
             if (id == C::时钟_定时关机) return schedule_.ExecutionTick();
             return;
+        case EventKind::Destroyed:
+            if (id == C::MainWindow) OnMainWindowDestroyed();
+            return;
         case EventKind::None:
         case EventKind::FilesReceived:
         case EventKind::Created:
-        case EventKind::Destroyed:
             return;
     }
+}
+
+// Esc destroys the warning window (as it closes any window of the program) and so dismisses the
+// current warning: the countdown's further writes find no window. A new schedule loads it again, so
+// that its warning appears and no forced shut-down comes unannounced.
+void App::OnStartClicked() {
+    if (!shell_.WindowExists(C::WarningWindow)) shell_.LoadWindow(WarningWindowDescription());
+    schedule_.Start();
+}
+
+void App::OnMainWindowDestroyed() {
+    shell_.RequestDestroy(C::WarningWindow);
+    shell_.WithdrawDropTarget();
 }
 
 void App::OnFilesReceived(std::string_view text) {

@@ -31,4 +31,6 @@ core::Text NormalizeIntegerInput(std::string_view text) {
     return std::to_string(value);
 }
 
+const model::InputRule kIntegerInput{IntegerInputAccepts, NormalizeIntegerInput};
+
 }  // namespace ui

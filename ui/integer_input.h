@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "model/window_description.h"
 
 namespace ui {
 
@@ -17,5 +18,8 @@ bool IntegerInputAccepts(uint32_t character);
 // an optional sign, digits up to the first other character; no digits reads as 0), clamped to the
 // signed 32-bit range, in decimal; 0 becomes the empty text.
 core::Text NormalizeIntegerInput(std::string_view text);
+
+// The two rules together, as the window table gives them to the boxes.
+extern const model::InputRule kIntegerInput;
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 namespace ui {
 
-using scheduler::ControlId;
+using model::ControlId;
 using C = ControlId;
 
 namespace {
@@ -12,13 +12,13 @@ constexpr ControlId kMomentControls[] = {C::组合框_年, C::组合框_月, C::
 constexpr ControlId kCountdownControls[] = {C::编辑框_时, C::编辑框_分, C::编辑框_秒,
                                             C::标签1,     C::标签2,     C::标签3};
 
-void ShowAll(scheduler::Controls& controls, const ControlId (&ids)[6], bool visible) {
+void ShowAll(model::Controls& controls, const ControlId (&ids)[6], bool visible) {
     for (ControlId id : ids) controls.SetVisible(id, visible);
 }
 
 }  // namespace
 
-bool OnSelectionClicked(ControlId clicked, scheduler::Controls& controls, Shell& shell) {
+bool OnSelectionClicked(ControlId clicked, model::Controls& controls, model::Shell& shell) {
     switch (clicked) {
         case C::单选框_定时:
             ShowAll(controls, kMomentControls, true);
@@ -55,7 +55,7 @@ bool OnSelectionClicked(ControlId clicked, scheduler::Controls& controls, Shell&
     }
 }
 
-void OnFilesReceived(scheduler::Controls& controls, std::string_view text) {
+void OnFilesReceived(model::Controls& controls, std::string_view text) {
     controls.SetText(C::编辑框_文件路径, text);
 }
 

@@ -2,18 +2,19 @@
 
 #include "core/convert.h"
 #include "core/datetime_text.h"
+#include "ui/window_tables.h"
 
 namespace ui {
 
-using scheduler::ControlId;
+using model::ControlId;
 using C = ControlId;
 
-void OnMainWindowCreated(scheduler::Controls& controls, scheduler::Services& services, Shell& shell,
-                         scheduler::ProgramVariables& variables) {
+void OnMainWindowCreated(model::Controls& controls, model::Services& services, model::Shell& shell,
+                         scheduler::ProgramVariables& variables, scheduler::Schedule& schedule) {
     shell.EnableCustomControlLook();
-    shell.LoadWarningWindow();
-    controls.SetPeriod(C::时钟_倒计时, scheduler::kTimerStop);
-    controls.SetPeriod(C::时钟_定时关机, scheduler::kTimerStop);
+    shell.LoadWindow(WarningWindowDescription());
+    controls.SetPeriod(C::时钟_倒计时, model::kTimerStop);
+    controls.SetPeriod(C::时钟_定时关机, model::kTimerStop);
     FillYearList(controls, services);
     FillMonthList(controls, services);
     FillDayList(controls, services);
@@ -22,12 +23,12 @@ void OnMainWindowCreated(scheduler::Controls& controls, scheduler::Services& ser
     FillSecondList(controls, services);
     // The clock's first tick falls due during this wait and sets the current-time text read below.
     services.WaitProcessingEvents(1000);
-    variables.targetTime = core::TextToDateTime(variables.currentTimeText);
+    schedule.SetInitialTarget(core::TextToDateTime(variables.currentTimeText));
     controls.SetCaption(C::标签_关机时间, core::JoinTexts({"设定操作时间：", variables.currentTimeText}));
     variables.warningThreshold = 60;
 }
 
-void FillYearList(scheduler::Controls& controls, scheduler::Services& services) {
+void FillYearList(model::Controls& controls, model::Services& services) {
     controls.AddItem(C::组合框_年,
                      core::JoinTexts({core::IntToText(core::YearOf(services.CurrentTime())), "年"}), 0);
     const double nextYear = core::YearOf(services.CurrentTime()) + 1.0;
@@ -38,7 +39,7 @@ void FillYearList(scheduler::Controls& controls, scheduler::Services& services) 
 namespace {
 
 // Items first..last, each the number followed by `unit`, with the number as item value.
-void AddNumberedItems(scheduler::Controls& controls, ControlId list, int32_t first, int32_t last,
+void AddNumberedItems(model::Controls& controls, ControlId list, int32_t first, int32_t last,
                       std::string_view unit) {
     for (int32_t i = first; i <= last; ++i)
         controls.AddItem(list, core::JoinTexts({core::IntToText(i), unit}), i);
@@ -46,12 +47,12 @@ void AddNumberedItems(scheduler::Controls& controls, ControlId list, int32_t fir
 
 }  // namespace
 
-void FillMonthList(scheduler::Controls& controls, scheduler::Services& services) {
+void FillMonthList(model::Controls& controls, model::Services& services) {
     AddNumberedItems(controls, C::组合框_月, 1, 12, "月");
     controls.SetSelectedItem(C::组合框_月, core::RealToInt(core::MonthOf(services.CurrentTime()) - 1.0));
 }
 
-void FillDayList(scheduler::Controls& controls, scheduler::Services& services) {
+void FillDayList(model::Controls& controls, model::Services& services) {
     // The texts read their leading number: "2012年" gives 2012, "2月" gives 2.
     const int32_t year = core::TextToInt(controls.GetText(C::组合框_年));
     const int32_t month = core::TextToInt(controls.GetText(C::组合框_月));
@@ -60,27 +61,27 @@ void FillDayList(scheduler::Controls& controls, scheduler::Services& services) {
     controls.SetSelectedItem(C::组合框_日, core::RealToInt(core::DayOf(services.CurrentTime()) - 1.0));
 }
 
-void FillHourList(scheduler::Controls& controls, scheduler::Services& services) {
+void FillHourList(model::Controls& controls, model::Services& services) {
     AddNumberedItems(controls, C::组合框_时, 0, 23, "时");
     controls.SetSelectedItem(C::组合框_时, core::HourOf(services.CurrentTime()));
 }
 
-void FillMinuteList(scheduler::Controls& controls, scheduler::Services& services) {
+void FillMinuteList(model::Controls& controls, model::Services& services) {
     AddNumberedItems(controls, C::组合框_分, 0, 59, "分");
     controls.SetSelectedItem(C::组合框_分, core::MinuteOf(services.CurrentTime()));
 }
 
-void FillSecondList(scheduler::Controls& controls, scheduler::Services& services) {
+void FillSecondList(model::Controls& controls, model::Services& services) {
     AddNumberedItems(controls, C::组合框_秒, 0, 59, "秒");
     controls.SetSelectedItem(C::组合框_秒, core::SecondOf(services.CurrentTime()));
 }
 
-void OnMonthChosen(scheduler::Controls& controls, scheduler::Services& services) {
+void OnMonthChosen(model::Controls& controls, model::Services& services) {
     controls.Clear(C::组合框_日);
     FillDayList(controls, services);
 }
 
-void OnClockTick(scheduler::Controls& controls, scheduler::Services& services,
+void OnClockTick(model::Controls& controls, model::Services& services,
                  scheduler::ProgramVariables& variables) {
     variables.currentTimeText = core::DateTimeToText(services.CurrentTime());
     controls.SetCaption(C::标签_当前时间, core::JoinTexts({"当前电脑时间：", variables.currentTimeText}));

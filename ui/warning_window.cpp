@@ -1,61 +1,40 @@
-#include "ui/window_description.h"
+// The warning window's table: one row per control in stored order.
+#include "ui/window_tables.h"
 
 namespace ui {
 namespace {
 
+using model::EventKind;
+using model::WindowDescription;
+using C = model::ControlId;
+using K = model::ControlKind;
+using A = model::Align;
+
+constexpr C kWarning = C::WarningWindow;
+
+// clang-format off
 WindowDescription BuildWarningWindow() {
-    WindowDescription w{ControlId::WarningWindow, "", 124, 136};
-    w.titleBar = false;
-    w.topmost = true;
-    w.visible = false;
-    w.hasIcon = false;
-
-    ControlDescription cancel{ControlId::按钮_取消任务,
-                              ControlKind::PushButton,
-                              ControlId::WarningWindow,
-                              9,
-                              96,
-                              99,
-                              32,
-                              "取消任务"};
-    cancel.tabStop = true;
-    cancel.align = Align::Center;
-    cancel.event = EventKind::Clicked;
-
-    ControlDescription kind{ControlId::标签_执行任务类别,
-                            ControlKind::Label,
-                            ControlId::WarningWindow,
-                            10,
-                            81,
-                            97,
-                            15,
-                            "秒后自动执行任务"};
-    kind.align = Align::Center;
-
-    ControlDescription digits{
-        ControlId::标签_倒计时读秒, ControlKind::Label, ControlId::WarningWindow, 11, 3, 95, 75, "55"};
-    digits.align = Align::Center;
-    digits.textColor = kRed;
-    digits.font = {"宋体", -107, 400};
-
-    w.controls = {cancel, kind, digits};
-    return w;
+    return WindowDescription{
+        .id = kWarning, .outerWidth = 124, .outerHeight = 136,
+        .titleBar = false, .topmost = true, .visible = false, .hasIcon = false,
+        .focusFirstStopOnShow = true,
+        .controls = {
+            {.id = C::按钮_取消任务, .kind = K::PushButton, .parent = kWarning, .rect = {9, 96, 99, 32},
+             .content = "取消任务", .tabStop = true, .align = A::Center, .event = EventKind::Clicked},
+            {.id = C::标签_执行任务类别, .kind = K::Label, .parent = kWarning, .rect = {10, 81, 97, 15},
+             .content = "秒后自动执行任务", .align = A::Center},
+            {.id = C::标签_倒计时读秒, .kind = K::Label, .parent = kWarning, .rect = {11, 3, 95, 75},
+             .content = "55", .align = A::Center, .textColor = model::kRed,
+             .font = {.face = "宋体", .height = -107, .weight = 400}},
+        }};
 }
+// clang-format on
 
 }  // namespace
 
 const WindowDescription& WarningWindowDescription() {
     static const WindowDescription window = BuildWarningWindow();
     return window;
-}
-
-const ControlDescription* FindControl(ControlId id) {
-    for (const WindowDescription* window : {&MainWindowDescription(), &WarningWindowDescription()}) {
-        for (const ControlDescription& row : window->controls) {
-            if (row.id == id) return &row;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace ui

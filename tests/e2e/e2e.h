@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "scheduler/control_id.h"
+#include "model/control_id.h"
 
 namespace e2e {
 
-using scheduler::ControlId;
+using model::ControlId;
 
 // ---- Reporting -------------------------------------------------------------------------------------
 

@@ -15,7 +15,7 @@ LRESULT Ask(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 }
 
 bool IsControlId(int id) {
-    return id >= 1000 && id < 1000 + scheduler::kControlCount;
+    return id >= 1000 && id < 1000 + model::kControlCount;
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ HWND FocusOf(DWORD threadId) {
 
 std::wstring NameOf(ControlId id) {
     if (id == ControlId::None) return L"<none>";
-    const std::string_view name = scheduler::ControlName(id);
+    const std::string_view name = model::ControlName(id);
     std::wstring wide(name.size(), L'\0');
     const int n = MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), wide.data(),
                                       static_cast<int>(wide.size()));

@@ -21,7 +21,7 @@ TEST_F(ControlsTest, SelectedItemIsClampedOnARealList) {
         const char* text;
     };
     const Case cases[] = {
-        {3, 3, "2003"}, {40, 29, "2029"}, {-1, -1, ""}, {29, 29, "2029"}, {scheduler::kTimerStop, -1, ""},
+        {3, 3, "2003"}, {40, 29, "2029"}, {-1, -1, ""}, {29, 29, "2029"}, {model::kTimerStop, -1, ""},
         {0, 0, "2000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
@@ -36,7 +36,7 @@ TEST_F(ControlsTest, SelectedItemIsClampedOnARealList) {
 
 TEST_F(ControlsTest, ListsAreTallAndTheirItemsOnePixelTaller) {
     for (ControlId id : {ControlId::组合框_年, ControlId::组合框_月}) {
-        SCOPED_TRACE(scheduler::ControlName(id));
+        SCOPED_TRACE(model::ControlName(id));
         HWND combo = Control(id);
         // A plain combo box of the same kind and font gives the default item height.
         HWND plain = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | (GetWindowLongW(combo, GWL_STYLE) & 0xF),
@@ -127,7 +127,7 @@ TEST_F(ControlsTest, ADroppedWideTextSurvivesTheGbkRoundTrip) {
     const std::wstring path = L"C:\\dir\\\x0928\x0E01.exe";  // characters outside code page 936
     const core::Text gbk = platform::WideToGbk(path);
     ASSERT_NE(platform::GbkToWide(gbk), path);
-    runtime->PreferWideText(ControlId::编辑框_时, path);
+    runtime->WideTexts().Remember(path);
     runtime->SetText(ControlId::编辑框_时, gbk);
     wchar_t shown[64]{};
     GetWindowTextW(Control(ControlId::编辑框_时), shown, 64);
@@ -162,7 +162,7 @@ TEST_F(WarningWindowTest, ShowingActivatesItWithTheFocusOnItsButton) {
     EXPECT_FALSE(IsWindowVisible(warning));
 }
 
-TEST_F(WarningWindowTest, EscDismissesTheCurrentWarningAndTheNextOneLoadsTheWindowAgain) {
+TEST_F(WarningWindowTest, EscDestroysTheWarningWindowAndLoadingMakesANewOne) {
     runtime->SetVisible(ControlId::WarningWindow, true);
     PostMessageW(Control(ControlId::按钮_取消任务), WM_KEYDOWN, VK_ESCAPE, 0);
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(warning); }, 2000));
@@ -176,8 +176,10 @@ TEST_F(WarningWindowTest, EscDismissesTheCurrentWarningAndTheNextOneLoadsTheWind
     EXPECT_EQ(runtime->Caption(ControlId::标签_倒计时读秒), "");
     EXPECT_FALSE(runtime->Visible(ControlId::WarningWindow));
 
-    // Stop, cancel or the task hide the warning; the next warning comes up in a new window.
+    // The handlers heard of it; whether a later warning loads the window again is theirs to decide.
+    EXPECT_EQ(sink.Count(ControlId::WarningWindow, EventKind::Destroyed), 1);
     runtime->SetVisible(ControlId::WarningWindow, false);
+    ASSERT_NE(runtime->Load(TestWarningWindow()), nullptr);
     runtime->SetVisible(ControlId::WarningWindow, true);
     HWND again = runtime->Handle(ControlId::WarningWindow);
     ASSERT_NE(again, nullptr);

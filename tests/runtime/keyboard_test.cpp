@@ -13,7 +13,7 @@ TEST_F(KeyboardTest, TabVisitsVisibleEnabledStopsWithoutCheckingRadios) {
                                   ControlId::单选框_倒计时, ControlId::单选框_定时, ControlId::按钮_启动};
     SetFocus(Control(ControlId::按钮_启动));
     for (ControlId id : expected) {
-        SCOPED_TRACE(scheduler::ControlName(id));
+        SCOPED_TRACE(model::ControlName(id));
         PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
         platform::ProcessPendingEvents();
         HWND focus = GetFocus();

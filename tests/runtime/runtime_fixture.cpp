@@ -1,5 +1,7 @@
 #include "runtime_fixture.h"
 
+#include "ui/integer_input.h"
+
 namespace runtime_test {
 
 double NowMs() {
@@ -37,67 +39,65 @@ std::vector<double> RecordingSink::Ticks(ControlId timer, double sinceMs) const 
 
 namespace {
 
-using K = ui::ControlKind;
+using K = model::ControlKind;
 using C = ControlId;
 
-ui::ControlDescription Row(C id, K kind, C parent, int32_t left, int32_t top, int32_t width, int32_t height,
-                           core::Text content = {}) {
-    ui::ControlDescription row{id, kind, parent, left, top, width, height, std::move(content)};
-    row.tabStop = kind != K::Label && kind != K::Timer;
-    return row;
+constexpr C kMain = C::MainWindow;
+constexpr C kWarning = C::WarningWindow;
+
+// clang-format off
+model::WindowDescription BuildMain() {
+    return model::WindowDescription{
+        .id = kMain, .title = "runtime test", .outerWidth = 300, .outerHeight = 220,
+        .controls = {
+            {.id = C::按钮_启动, .kind = K::PushButton, .parent = kMain, .rect = {5, 5, 60, 24},
+             .content = "start", .tabStop = true, .event = EventKind::Clicked},
+            {.id = C::组合框_年, .kind = K::DropDownList, .parent = kMain, .rect = {70, 5, 60, 20},
+             .tabStop = true},
+            {.id = C::组合框_月, .kind = K::EditableDropDown, .parent = kMain, .rect = {135, 5, 60, 20},
+             .items = {"1", "2", "3"}, .selected = 0, .tabStop = true, .event = EventKind::ItemChosen},
+            {.id = C::编辑框_时, .kind = K::EditBox, .parent = kMain, .rect = {5, 40, 60, 20}, .content = "0",
+             .tabStop = true, .input = &ui::kIntegerInput, .align = model::Align::Right},
+            {.id = C::编辑框_分, .kind = K::EditBox, .parent = kMain, .rect = {70, 40, 60, 20},
+             .disabled = true, .tabStop = true},
+            {.id = C::单选框_倒计时, .kind = K::RadioButton, .parent = kMain, .rect = {5, 70, 80, 16},
+             .content = "countdown", .tabStop = true, .event = EventKind::Clicked},
+            {.id = C::单选框_定时, .kind = K::RadioButton, .parent = kMain, .rect = {90, 70, 80, 16},
+             .content = "moment", .checked = true, .tabStop = true, .event = EventKind::Clicked},
+            {.id = C::按钮_中止, .kind = K::PushButton, .parent = kMain, .rect = {5, 100, 60, 24},
+             .content = "stop", .visible = false, .tabStop = true},
+            {.id = C::标签_当前时间, .kind = K::Label, .parent = kMain, .rect = {5, 130, 200, 16},
+             .content = "label"},
+            {.id = C::时钟1, .kind = K::Timer, .parent = kMain, .rect = {0, 0, 32, 32}, .event = EventKind::Tick},
+            {.id = C::时钟_倒计时, .kind = K::Timer, .parent = kMain, .rect = {0, 0, 32, 32},
+             .event = EventKind::Tick},
+            {.id = C::时钟_定时关机, .kind = K::Timer, .parent = kMain, .rect = {0, 0, 32, 32},
+             .event = EventKind::Tick},
+        }};
 }
 
-ui::WindowDescription BuildMain() {
-    ui::WindowDescription w{C::MainWindow, "runtime test", 300, 220};
-    auto& c = w.controls;
-    c.reserve(12);
-    c.push_back(Row(C::按钮_启动, K::PushButton, C::MainWindow, 5, 5, 60, 24, "start"));
-    c.back().event = EventKind::Clicked;
-    c.push_back(Row(C::组合框_年, K::DropDownList, C::MainWindow, 70, 5, 60, 20));
-    c.push_back(Row(C::组合框_月, K::EditableDropDown, C::MainWindow, 135, 5, 60, 20));
-    c.back().items = {"1", "2", "3"};
-    c.back().selected = 0;
-    c.back().event = EventKind::ItemChosen;
-    c.push_back(Row(C::编辑框_时, K::EditBox, C::MainWindow, 5, 40, 60, 20, "0"));
-    c.back().integerInput = true;
-    c.back().align = ui::Align::Right;
-    c.push_back(Row(C::编辑框_分, K::EditBox, C::MainWindow, 70, 40, 60, 20));
-    c.back().disabled = true;
-    c.push_back(Row(C::单选框_倒计时, K::RadioButton, C::MainWindow, 5, 70, 80, 16, "countdown"));
-    c.back().event = EventKind::Clicked;
-    c.push_back(Row(C::单选框_定时, K::RadioButton, C::MainWindow, 90, 70, 80, 16, "moment"));
-    c.back().checked = true;
-    c.back().event = EventKind::Clicked;
-    c.push_back(Row(C::按钮_中止, K::PushButton, C::MainWindow, 5, 100, 60, 24, "stop"));
-    c.back().visible = false;
-    c.push_back(Row(C::标签_当前时间, K::Label, C::MainWindow, 5, 130, 200, 16, "label"));
-    for (C timer : {C::时钟1, C::时钟_倒计时, C::时钟_定时关机}) {
-        c.push_back(Row(timer, K::Timer, C::MainWindow, 0, 0, 32, 32));
-        c.back().event = EventKind::Tick;
-    }
-    return w;
+model::WindowDescription BuildWarning() {
+    return model::WindowDescription{
+        .id = kWarning, .outerWidth = 124, .outerHeight = 136,
+        .titleBar = false, .topmost = true, .visible = false, .focusFirstStopOnShow = true,
+        .controls = {
+            {.id = C::按钮_取消任务, .kind = K::PushButton, .parent = kWarning, .rect = {9, 96, 99, 32},
+             .content = "cancel", .tabStop = true, .event = EventKind::Clicked},
+            {.id = C::标签_倒计时读秒, .kind = K::Label, .parent = kWarning, .rect = {11, 3, 95, 75},
+             .content = "55"},
+        }};
 }
-
-ui::WindowDescription BuildWarning() {
-    ui::WindowDescription w{C::WarningWindow, "", 124, 136};
-    w.titleBar = false;
-    w.topmost = true;
-    w.visible = false;
-    w.controls.push_back(Row(C::按钮_取消任务, K::PushButton, C::WarningWindow, 9, 96, 99, 32, "cancel"));
-    w.controls.back().event = EventKind::Clicked;
-    w.controls.push_back(Row(C::标签_倒计时读秒, K::Label, C::WarningWindow, 11, 3, 95, 75, "55"));
-    return w;
-}
+// clang-format on
 
 }  // namespace
 
-const ui::WindowDescription& TestMainWindow() {
-    static const ui::WindowDescription window = BuildMain();
+const model::WindowDescription& TestMainWindow() {
+    static const model::WindowDescription window = BuildMain();
     return window;
 }
 
-const ui::WindowDescription& TestWarningWindow() {
-    static const ui::WindowDescription window = BuildWarning();
+const model::WindowDescription& TestWarningWindow() {
+    static const model::WindowDescription window = BuildWarning();
     return window;
 }
 

@@ -12,8 +12,8 @@
 
 namespace runtime_test {
 
-using scheduler::ControlId;
-using ui::EventKind;
+using model::ControlId;
+using model::EventKind;
 
 // Milliseconds on the performance counter: finer than the tick counter the wait itself reads.
 double NowMs();
@@ -28,11 +28,11 @@ struct Event {
 };
 
 // Records the runtime's events with the moment each arrived; an optional hook runs inside the event.
-class RecordingSink : public ui::EventSink {
+class RecordingSink : public model::EventSink {
   public:
     void OnCreated() override {}
-    void OnDestroy() override { ++destroyed; }
     void OnEvent(ControlId id, EventKind kind) override {
+        if (id == ControlId::MainWindow && kind == EventKind::Destroyed) ++destroyed;
         events.push_back({id, kind, NowMs()});
         if (onEvent) onEvent(id, kind);
     }
@@ -49,8 +49,8 @@ class RecordingSink : public ui::EventSink {
 
 // A small main window (three timers, a button, lists, countdown boxes, radios) and a warning window
 // built by the real builder.
-const ui::WindowDescription& TestMainWindow();
-const ui::WindowDescription& TestWarningWindow();
+const model::WindowDescription& TestMainWindow();
+const model::WindowDescription& TestWarningWindow();
 
 class RuntimeTest : public ::testing::Test {
   protected:

@@ -5,6 +5,7 @@
 
 #include "platform/win32_shell.h"
 #include "runtime_fixture.h"
+#include "ui/window_tables.h"
 
 namespace runtime_test {
 namespace {
@@ -31,20 +32,22 @@ class ShellTest : public RuntimeTest {
 
 TEST_F(ShellTest, ControlsCreatedAfterTheCustomLookGetItAndEarlierOnesKeepTheClassicLook) {
     shell().EnableCustomControlLook();
-    shell().LoadWarningWindow();
+    shell().LoadWindow(ui::WarningWindowDescription());
     HWND cancel = Control(ControlId::按钮_取消任务);
     ASSERT_NE(cancel, nullptr);
     EXPECT_TRUE(HasThemedLook(cancel));
     EXPECT_FALSE(HasThemedLook(Control(ControlId::按钮_启动)));
     EXPECT_FALSE(IsWindowVisible(runtime->Handle(ControlId::WarningWindow)));
+    EXPECT_TRUE(shell().WindowExists(ControlId::WarningWindow));
 }
 
 TEST_F(ShellTest, DestroyRequestsAreQueuedAndHarmlessForAWindowThatIsGone) {
-    shell().LoadWarningWindow();
+    shell().LoadWindow(ui::WarningWindowDescription());
     HWND warning = runtime->Handle(ControlId::WarningWindow);
     shell().RequestDestroy(ControlId::WarningWindow);
     EXPECT_TRUE(IsWindow(warning));  // queued, not done at once
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(warning); }, 2000));
+    EXPECT_FALSE(shell().WindowExists(ControlId::WarningWindow));
     shell().RequestDestroy(ControlId::WarningWindow);
     platform::ProcessPendingEvents();
     EXPECT_TRUE(IsWindow(main));

@@ -8,7 +8,7 @@ class TimerTest : public RuntimeTest {};
 
 TEST_F(TimerTest, StopValuesAndZeroStopARunningTimer) {
     const ControlId timers[] = {ControlId::时钟1, ControlId::时钟_倒计时, ControlId::时钟_定时关机};
-    const int32_t stops[] = {scheduler::kTimerStop, scheduler::kTimerStopAlt, 0};
+    const int32_t stops[] = {model::kTimerStop, model::kTimerStopAlt, 0};
     for (ControlId timer : timers) runtime->SetPeriod(timer, 1000);
     const double start = NowMs();
     for (size_t i = 0; i < 3; ++i) {
@@ -18,8 +18,7 @@ TEST_F(TimerTest, StopValuesAndZeroStopARunningTimer) {
         EXPECT_EQ(runtime->Period(timers[i]), 0) << i;
     }
     PumpUntil([] { return false; }, 1300);
-    for (ControlId timer : timers)
-        EXPECT_TRUE(sink.Ticks(timer, start).empty()) << scheduler::ControlName(timer);
+    for (ControlId timer : timers) EXPECT_TRUE(sink.Ticks(timer, start).empty()) << model::ControlName(timer);
 }
 
 TEST_F(TimerTest, FirstTickComesOnePeriodAfterStarting) {

@@ -18,7 +18,7 @@ TEST_F(WaitTest, DispatchesAClickAndATickAndLastsLongerThanAsked) {
 }
 
 TEST_F(WaitTest, ZeroOrNegativeReturnsAtOnceDispatchingNothing) {
-    for (int32_t milliseconds : {0, -1, scheduler::kTimerStop}) {
+    for (int32_t milliseconds : {0, -1, model::kTimerStop}) {
         SCOPED_TRACE(milliseconds);
         PostMessageW(Control(ControlId::按钮_启动), BM_CLICK, 0, 0);
         platform::WaitProcessingEvents(milliseconds);

@@ -1,6 +1,6 @@
 #include "core/convert.h"
 #include "scheduler/countdown_line.h"
-#include "tests/scheduler/program_fixture.h"
+#include "tests/sim/program_fixture.h"
 
 namespace sim {
 namespace {

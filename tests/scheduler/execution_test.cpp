@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/convert.h"
-#include "tests/scheduler/program_fixture.h"
+#include "tests/sim/program_fixture.h"
 
 namespace sim {
 namespace {
@@ -30,7 +30,7 @@ class ExecutionTest : public ProgramTest {
         }
         return tasks;
     }
-    core::DateTime Target() { return sim().variables.targetTime; }
+    core::DateTime Target() { return sim().app().schedule().Target(); }
 };
 
 // Both modes aim at 16:56:13, five seconds after the start at 16:56:08.

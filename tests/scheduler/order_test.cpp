@@ -1,17 +1,16 @@
 // The handlers' steps in their order, seen through a log of every write and request.
 #include "scheduler/schedule.h"
-#include "tests/scheduler/program_fixture.h"
-#include "tests/scheduler/write_log.h"
+#include "tests/sim/program_fixture.h"
+#include "tests/sim/write_log.h"
 #include "ui/startup.h"
 
 namespace sim {
 namespace {
 
-class NoHandlers final : public ui::EventSink {
+class NoHandlers final : public model::EventSink {
   public:
     void OnCreated() override {}
-    void OnDestroy() override {}
-    void OnEvent(C, ui::EventKind) override {}
+    void OnEvent(C, model::EventKind) override {}
     void OnFilesReceived(std::string_view) override {}
 };
 
@@ -68,9 +67,9 @@ TEST_F(OrderTest, ExecutionTickAtTheTarget) {
 }
 
 TEST_F(OrderTest, CreatedHandler) {
-    ui::OnMainWindowCreated(log_, log_, log_, sim_.variables);
+    ui::OnMainWindowCreated(log_, log_, log_, sim_.variables, schedule_);
     EXPECT_EQ(log_.writes, Writes({{"look", C::None},
-                                   {"load warning", C::None},
+                                   {"load", C::WarningWindow},
                                    {"stop", C::时钟_倒计时},
                                    {"stop", C::时钟_定时关机},
                                    {"select", C::组合框_年},

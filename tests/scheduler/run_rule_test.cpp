@@ -1,6 +1,6 @@
 #include "scheduler/run_rule.h"
 
-#include "tests/scheduler/program_fixture.h"
+#include "tests/sim/program_fixture.h"
 
 namespace sim {
 namespace {

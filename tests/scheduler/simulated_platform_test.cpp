@@ -2,19 +2,18 @@
 // nested dispatch, the clock, radio groups and list selection.
 #include <vector>
 
-#include "tests/scheduler/program_fixture.h"
+#include "tests/sim/program_fixture.h"
 
 namespace sim {
 namespace {
 
 // Records the ticks (timer and virtual time) and can run a handler on a tick.
-class TickLog final : public ui::EventSink {
+class TickLog final : public model::EventSink {
   public:
     explicit TickLog(Simulation& s) : sim_(s) {}
     void OnCreated() override {}
-    void OnDestroy() override {}
-    void OnEvent(C id, ui::EventKind kind) override {
-        if (kind != ui::EventKind::Tick) return;
+    void OnEvent(C id, model::EventKind kind) override {
+        if (kind != model::EventKind::Tick) return;
         ticks.push_back({id, sim_.clock.NowMs()});
         if (onTick) onTick(id);
     }
@@ -56,8 +55,8 @@ TEST_F(SimulatedPlatformTest, PeriodWritesFollowTheTimerRules) {
         int32_t period;  // written at 500 ms to the clock timer running with 1000
         std::vector<int64_t> ticks;
     } cases[] = {
-        {"stop value", scheduler::kTimerStop, {}},
-        {"other stop value", scheduler::kTimerStopAlt, {}},
+        {"stop value", model::kTimerStop, {}},
+        {"other stop value", model::kTimerStopAlt, {}},
         {"zero", 0, {}},
         {"same period keeps its phase", 1000, {1000, 2000, 3000}},
         {"new period restarts", 700, {1200, 1900, 2600}},
@@ -77,9 +76,9 @@ TEST_F(SimulatedPlatformTest, PeriodWritesFollowTheTimerRules) {
 }
 
 TEST_F(SimulatedPlatformTest, StoppedTimerStartsOnePeriodAfterTheWrite) {
-    sim_.controls.SetPeriod(C::时钟_倒计时, scheduler::kTimerStop);
+    sim_.controls.SetPeriod(C::时钟_倒计时, model::kTimerStop);
     sim_.Advance(1500);
-    sim_.controls.SetPeriod(C::时钟_倒计时, scheduler::kTimerStop);  // stopped stays stopped
+    sim_.controls.SetPeriod(C::时钟_倒计时, model::kTimerStop);  // stopped stays stopped
     sim_.controls.SetPeriod(C::时钟_倒计时, 1000);
     sim_.Advance(2000);
     EXPECT_EQ(TimesOf(log_.ticks, C::时钟_倒计时), (std::vector<int64_t>{2500, 3500}));

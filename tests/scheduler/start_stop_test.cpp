@@ -1,5 +1,5 @@
 #include "core/datetime_text.h"
-#include "tests/scheduler/program_fixture.h"
+#include "tests/sim/program_fixture.h"
 
 namespace sim {
 namespace {
@@ -8,7 +8,7 @@ using StartStopTest = ProgramTest;
 
 TEST_F(StartStopTest, CountdownStartSetsTargetLineButtonsAndBothTimers) {
     StartCountdown(0, 1, 30);  // at 16:56:08
-    EXPECT_TRUE(core::SameSecond(sim().variables.targetTime, Moment(2011, 12, 27, 16, 57, 38)));
+    EXPECT_TRUE(core::SameSecond(sim().app().schedule().Target(), Moment(2011, 12, 27, 16, 57, 38)));
     EXPECT_EQ(controls().Caption(C::标签_关机时间), "设定操作时间：2011年12月27日16时57分38秒");
     EXPECT_TRUE(Pending());
     EXPECT_EQ(controls().Period(C::时钟_倒计时), 1000);
@@ -23,21 +23,21 @@ TEST_F(StartStopTest, CountdownBoxesAddHoursMinutesAndSecondsIncludingNegativeAn
     ASSERT_TRUE(sim().Type(C::编辑框_分, ""));
     ASSERT_TRUE(sim().Type(C::编辑框_秒, "-5"));
     ASSERT_TRUE(sim().Click(C::按钮_启动));
-    EXPECT_TRUE(core::SameSecond(sim().variables.targetTime, Moment(2011, 12, 28, 17, 56, 3)));
+    EXPECT_TRUE(core::SameSecond(sim().app().schedule().Target(), Moment(2011, 12, 28, 17, 56, 3)));
 }
 
 TEST_F(StartStopTest, AbsoluteStartJoinsTheListTexts) {
     ASSERT_TRUE(sim().Choose(C::组合框_时, 18));
     ASSERT_TRUE(sim().Type(C::组合框_分, "5分"));  // typed into the editable field
     ASSERT_TRUE(sim().Click(C::按钮_启动));
-    EXPECT_TRUE(core::SameSecond(sim().variables.targetTime, Moment(2011, 12, 27, 18, 5, 7)));
+    EXPECT_TRUE(core::SameSecond(sim().app().schedule().Target(), Moment(2011, 12, 27, 18, 5, 7)));
     EXPECT_EQ(controls().Caption(C::标签_关机时间), "设定操作时间：2011年12月27日18时5分7秒");
 }
 
 // Stop and the warning window's cancel end a pending schedule the same way.
 TEST_F(StartStopTest, StopAndCancelReturnToIdleKeepingTheTargetLine) {
     for (C button : {C::按钮_中止, C::按钮_取消任务}) {
-        SCOPED_TRACE(std::string(scheduler::ControlName(button)));
+        SCOPED_TRACE(std::string(model::ControlName(button)));
         Launch(Moment(2011, 12, 27, 16, 56, 7));
         StartCountdown(0, 0, 40);
         sim().Advance(5000);
@@ -48,7 +48,7 @@ TEST_F(StartStopTest, StopAndCancelReturnToIdleKeepingTheTargetLine) {
         EXPECT_FALSE(WarningShown());
         EXPECT_EQ(Line(), "");
         EXPECT_EQ(controls().Caption(C::标签_关机时间), "设定操作时间：2011年12月27日16时56分48秒");
-        EXPECT_TRUE(core::SameSecond(sim().variables.targetTime, sim().clock.CurrentTime()));
+        EXPECT_TRUE(core::SameSecond(sim().app().schedule().Target(), sim().clock.CurrentTime()));
         sim().Advance(60000);
         EXPECT_EQ(sim().calls.size(), static_cast<size_t>(Beeps()));  // no task was carried out
     }

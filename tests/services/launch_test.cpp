@@ -46,7 +46,8 @@ std::wstring Quoted(const fs::path& path) {
 class LaunchTest : public testing::Test {
   protected:
     ScratchDir scratch_;
-    platform::Win32Services services_;
+    platform::WideTextMemory wideTexts_;
+    platform::Win32Services services_{wideTexts_};
 };
 
 // The started program was asked to show its window normally (STARTF_USESHOWWINDOW, SW_SHOWNORMAL).
@@ -168,28 +169,23 @@ TEST(PrepareLaunchTest, QuotesOnlyAWholeExistingFile) {
 }
 
 // A dropped path with characters outside code page 936 reaches the services only as GBK with '?' in their
-// place; the path box still holds the real path.
-TEST_F(LaunchTest, StartsANonGbkPathFromThePathBox) {
+// place; the remembered drop still holds the real path.
+TEST_F(LaunchTest, StartsANonGbkDroppedPath) {
     const fs::path folder = scratch_.Path() / L"\uD55C\uAE00 \U0001F600";
     fs::create_directories(folder);
     const std::wstring path = (folder / L"tool.exe").wstring();
     fs::copy_file(Helper(L"hz_console_helper"), path);
     ASSERT_NE(platform::GbkToWide(platform::WideToGbk(path)), path);
 
-    platform::Win32Services withoutBox;
-    EXPECT_FALSE(Launch(withoutBox, path).started);
+    EXPECT_FALSE(Launch(services_, path).started);  // nothing dropped: the GBK text names no file
     EXPECT_FALSE(fs::exists(scratch_.Marker(L"tool.exe")));
 
-    HWND box = CreateWindowExW(0, L"EDIT", path.c_str(), WS_POPUP | ES_AUTOHSCROLL, 0, 0, 300, 24, nullptr,
-                               nullptr, nullptr, nullptr);
-    ASSERT_NE(box, nullptr);
-    services_.SetPathBox(box);
+    wideTexts_.Remember(path);
     EXPECT_TRUE(Launch(services_, path).started);
     EXPECT_TRUE(WaitForFile(scratch_.Marker(L"tool.exe"), kMarkerTimeout));
-    // A command line that is not the box's text is taken as it is.
+    // A command line that is not the dropped path is taken as it is.
     EXPECT_TRUE(Launch(services_, Helper(L"hz_console_helper").wstring()).started);
     EXPECT_TRUE(WaitForFile(scratch_.Marker(L"hz_console_helper.exe"), kMarkerTimeout));
-    DestroyWindow(box);
 }
 
 }  // namespace

@@ -2,36 +2,54 @@
 
 namespace sim {
 
-using ui::ControlKind;
+using model::ControlKind;
 
 SimControls::SimControls(const VirtualClock& clock) : clock_(clock) {
-    for (const ui::WindowDescription* window :
-         {&ui::MainWindowDescription(), &ui::WarningWindowDescription()}) {
-        // Windows are loaded hidden; the runtime shows them.
-        At(window->id).visible = false;
-        for (const ui::ControlDescription& row : window->controls) {
-            State& s = At(row.id);
-            s.row = &row;
-            s.visible = row.visible;
-            s.disabled = row.disabled;
-            s.checked = row.checked;
-            const bool combo =
-                row.kind == ControlKind::DropDownList || row.kind == ControlKind::EditableDropDown;
-            if (combo) {
-                for (const core::Text& item : row.items) s.items.push_back({item, 0});
-            } else if (row.kind == ControlKind::EditBox) {
-                s.text = row.content;
-            } else {
-                s.caption = row.content;
-            }
-            s.period = row.period;
-            if (combo) SetSelectedItem(row.id, row.selected);
+    Load(ui::MainWindowDescription());
+}
+
+void SimControls::Load(const model::WindowDescription& window) {
+    if (Exists(window.id)) return;
+    // Windows are loaded hidden; the runtime shows them.
+    At(window.id) = State{};
+    At(window.id).exists = true;
+    for (const model::ControlDescription& row : window.controls) {
+        State& s = At(row.id);
+        s = State{};
+        s.row = &row;
+        s.window = window.id;
+        s.visible = row.visible;
+        s.disabled = row.disabled;
+        s.checked = row.checked;
+        const bool combo = row.kind == ControlKind::DropDownList || row.kind == ControlKind::EditableDropDown;
+        if (combo) {
+            for (const core::Text& item : row.items) s.items.push_back({item, 0});
+        } else if (row.kind == ControlKind::EditBox) {
+            s.text = row.content;
+        } else {
+            s.caption = row.content;
         }
+        s.period = row.period;
+        if (combo) SetSelectedItem(row.id, row.selected);
     }
 }
 
+void SimControls::Destroy(ControlId window) {
+    if (!Exists(window)) return;
+    for (State& s : state_) {
+        if (s.window == window) s.running = false;  // the window's timers go with it
+    }
+    At(window).exists = false;
+    At(window).visible = false;
+}
+
+bool SimControls::Exists(ControlId id) const {
+    const State& s = At(id);
+    return s.window == ControlId::None ? s.exists : At(s.window).exists;
+}
+
 bool SimControls::Is(ControlId id, ControlKind kind) const {
-    return Row(id) != nullptr && Row(id)->kind == kind;
+    return Exists(id) && Row(id) != nullptr && Row(id)->kind == kind;
 }
 
 bool SimControls::IsCombo(ControlId id) const {
@@ -39,27 +57,27 @@ bool SimControls::IsCombo(ControlId id) const {
 }
 
 bool SimControls::Visible(ControlId id) const {
-    return At(id).visible;
+    return Exists(id) && At(id).visible;
 }
 
 void SimControls::SetVisible(ControlId id, bool visible) {
-    At(id).visible = visible;
+    if (Exists(id)) At(id).visible = visible;
 }
 
 bool SimControls::Disabled(ControlId id) const {
-    return At(id).disabled;
+    return Exists(id) && At(id).disabled;
 }
 
 void SimControls::SetDisabled(ControlId id, bool disabled) {
-    At(id).disabled = disabled;
+    if (Exists(id)) At(id).disabled = disabled;
 }
 
 core::Text SimControls::Caption(ControlId id) const {
-    return At(id).caption;
+    return Exists(id) ? At(id).caption : core::Text();
 }
 
 void SimControls::SetCaption(ControlId id, std::string_view caption) {
-    At(id).caption = core::Text(caption);
+    if (Exists(id)) At(id).caption = core::Text(caption);
 }
 
 core::Text SimControls::GetText(ControlId id) const {
@@ -73,7 +91,7 @@ void SimControls::SetText(ControlId id, std::string_view text) {
 }
 
 int32_t SimControls::SelectedItem(ControlId id) const {
-    return At(id).selected;
+    return Exists(id) ? At(id).selected : -1;
 }
 
 void SimControls::SetSelectedItem(ControlId id, int32_t index) {
@@ -103,7 +121,7 @@ std::vector<core::Text> SimControls::Items(ControlId id) const {
 }
 
 bool SimControls::Checked(ControlId id) const {
-    return At(id).checked;
+    return Exists(id) && At(id).checked;
 }
 
 void SimControls::UserCheck(ControlId id) {
@@ -127,7 +145,7 @@ void SimControls::UserType(ControlId id, std::string_view text) {
 }
 
 int32_t SimControls::Period(ControlId id) const {
-    return At(id).period;
+    return Exists(id) ? At(id).period : 0;
 }
 
 void SimControls::SetPeriod(ControlId id, int32_t milliseconds) {
@@ -142,7 +160,8 @@ void SimControls::SetPeriod(ControlId id, int32_t milliseconds) {
 
 void SimControls::ArmStoredTimers() {
     for (State& s : state_) {
-        if (s.row != nullptr && s.row->kind == ControlKind::Timer && s.period > 0) Arm(s);
+        if (s.row != nullptr && s.row->kind == ControlKind::Timer && s.period > 0 && Exists(s.row->id))
+            Arm(s);
     }
 }
 

@@ -7,18 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "scheduler/controls.h"
+#include "model/controls.h"
+#include "model/window_description.h"
 #include "tests/sim/virtual_clock.h"
-#include "ui/window_description.h"
+#include "ui/window_tables.h"
 
 namespace sim {
 
-using scheduler::ControlId;
+using model::ControlId;
 
 // The two windows' controls in memory, initialised from the window tables, with the behaviour of the
 // real ones: radio groups by parent, selection clamping, the text a combo box shows, and timers that
 // keep their period and phase in virtual time.
-class SimControls final : public scheduler::Controls {
+class SimControls final : public model::Controls {
   public:
     explicit SimControls(const VirtualClock& clock);
 
@@ -38,8 +39,14 @@ class SimControls final : public scheduler::Controls {
     int32_t Period(ControlId id) const override;
     void SetPeriod(ControlId id, int32_t milliseconds) override;
 
+    // Windows. The main window's table is loaded on construction. A window's controls exist while it
+    // does: reads of a destroyed window's control give the empty value and writes are ignored.
+    void Load(const model::WindowDescription& window);
+    void Destroy(ControlId window);
+    bool Exists(ControlId id) const;
+
     // The table row of a control; null for the windows.
-    const ui::ControlDescription* Row(ControlId id) const { return state_[Index(id)].row; }
+    const model::ControlDescription* Row(ControlId id) const { return state_[Index(id)].row; }
     std::vector<core::Text> Items(ControlId id) const;
     bool Running(ControlId id) const { return state_[Index(id)].running; }
 
@@ -66,7 +73,9 @@ class SimControls final : public scheduler::Controls {
         int32_t value;
     };
     struct State {
-        const ui::ControlDescription* row = nullptr;
+        const model::ControlDescription* row = nullptr;
+        ControlId window = ControlId::None;  // the window a control belongs to; None for a window
+        bool exists = false;                 // windows: loaded and not destroyed
         bool visible = false;
         bool disabled = false;
         bool checked = false;
@@ -83,13 +92,13 @@ class SimControls final : public scheduler::Controls {
     static size_t Index(ControlId id) { return static_cast<size_t>(id); }
     State& At(ControlId id) { return state_[Index(id)]; }
     const State& At(ControlId id) const { return state_[Index(id)]; }
-    bool Is(ControlId id, ui::ControlKind kind) const;
+    bool Is(ControlId id, model::ControlKind kind) const;
     bool IsCombo(ControlId id) const;
     void Arm(State& timer);
     int32_t Interval(ControlId id) const;
 
     const VirtualClock& clock_;
-    std::array<State, scheduler::kControlCount> state_{};
+    std::array<State, model::kControlCount> state_{};
     Jitter jitter_;
     uint64_t armCount_ = 0;
 };

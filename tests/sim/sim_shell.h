@@ -2,29 +2,41 @@
 
 #include <vector>
 
-#include "ui/shell.h"
+#include "model/shell.h"
+#include "tests/sim/sim_controls.h"
 
 namespace sim {
 
-// The window-level requests, recorded; the drop target attaches once, as the real one does.
-class SimShell final : public ui::Shell {
+// The window-level requests over the in-memory controls; the drop target attaches once, as the real
+// one does. Destruction requests are recorded (the simulation carries out the main window's).
+class SimShell final : public model::Shell {
   public:
+    explicit SimShell(SimControls& controls) : controls_(controls) {}
+
     void EnableCustomControlLook() override { customLook = true; }
-    void LoadWarningWindow() override { ++warningLoads; }
-    bool AttachDropTarget(scheduler::ControlId control) override {
-        if (dropTarget != scheduler::ControlId::None) return false;
+    void LoadWindow(const model::WindowDescription& description) override {
+        if (controls_.Exists(description.id)) return;
+        controls_.Load(description);
+        loads.push_back(description.id);
+    }
+    bool WindowExists(model::ControlId window) const override { return controls_.Exists(window); }
+    bool AttachDropTarget(model::ControlId control) override {
+        if (dropTarget != model::ControlId::None) return false;
         dropTarget = control;
         ++attaches;
         return true;
     }
-    void WithdrawDropTarget() override { dropTarget = scheduler::ControlId::None; }
-    void RequestDestroy(scheduler::ControlId window) override { destroyRequests.push_back(window); }
+    void WithdrawDropTarget() override { dropTarget = model::ControlId::None; }
+    void RequestDestroy(model::ControlId window) override { destroyRequests.push_back(window); }
 
     bool customLook = false;
-    int warningLoads = 0;
-    int attaches = 0;  // registrations made
-    scheduler::ControlId dropTarget = scheduler::ControlId::None;
-    std::vector<scheduler::ControlId> destroyRequests;
+    std::vector<model::ControlId> loads;  // windows loaded, in order
+    int attaches = 0;                     // registrations made
+    model::ControlId dropTarget = model::ControlId::None;
+    std::vector<model::ControlId> destroyRequests;
+
+  private:
+    SimControls& controls_;
 };
 
 }  // namespace sim

@@ -2,10 +2,10 @@
 
 namespace sim {
 
-using ui::ControlKind;
-using ui::EventKind;
+using model::ControlKind;
+using model::EventKind;
 
-class Simulation::Services final : public scheduler::Services {
+class Simulation::Services final : public model::Services {
   public:
     explicit Services(Simulation& sim) : sim_(sim) {}
 
@@ -52,7 +52,7 @@ Simulation::Simulation(core::DateTime wallClock, int32_t millisecondsIntoSecond)
 
 Simulation::~Simulation() = default;
 
-scheduler::Services& Simulation::services() {
+model::Services& Simulation::services() {
     return *services_;
 }
 
@@ -63,11 +63,18 @@ void Simulation::StartProgram() {
 }
 
 void Simulation::CloseProgram() {
-    sink_->OnDestroy();
+    sink_->OnEvent(ControlId::MainWindow, EventKind::Destroyed);
     controls.SetVisible(ControlId::MainWindow, false);
     for (ControlId timer : {ControlId::时钟_倒计时, ControlId::时钟1, ControlId::时钟_定时关机}) {
         controls.SetPeriod(timer, 0);
     }
+}
+
+bool Simulation::PressEscInWarning() {
+    if (modalDepth_ > 0 || !controls.Visible(ControlId::WarningWindow)) return false;
+    sink_->OnEvent(ControlId::WarningWindow, EventKind::Destroyed);
+    controls.Destroy(ControlId::WarningWindow);
+    return true;
 }
 
 void Simulation::Advance(int64_t milliseconds) {
@@ -102,7 +109,7 @@ void Simulation::RunUntil(int64_t endMs) {
 }
 
 bool Simulation::UserCanReach(ControlId id) const {
-    const ui::ControlDescription* row = controls.Row(id);
+    const model::ControlDescription* row = controls.Row(id);
     if (row == nullptr || modalDepth_ > 0) return false;
     const ControlId window =
         row->parent == ControlId::WarningWindow ? ControlId::WarningWindow : ControlId::MainWindow;
@@ -132,7 +139,7 @@ bool Simulation::Choose(ControlId list, int32_t index) {
 
 bool Simulation::Type(ControlId id, std::string_view text) {
     if (!UserCanReach(id)) return false;
-    const ui::ControlDescription& row = *controls.Row(id);
+    const model::ControlDescription& row = *controls.Row(id);
     const bool typable =
         (row.kind == ControlKind::EditBox && !row.readOnly) || row.kind == ControlKind::EditableDropDown;
     if (!typable) return false;

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "model/event_sink.h"
+#include "model/services.h"
 #include "scheduler/program_variables.h"
-#include "scheduler/services.h"
 #include "tests/sim/sim_controls.h"
 #include "tests/sim/sim_shell.h"
 #include "tests/sim/virtual_clock.h"
 #include "ui/app.h"
-#include "ui/event_sink.h"
 
 namespace sim {
 
@@ -42,6 +42,9 @@ class Simulation {
     void StartProgram();
     // Closes the main window: the destroy handler runs.
     void CloseProgram();
+    // Esc in the shown warning window: the window is destroyed (its destroyed event first, while it
+    // still exists). False when the warning window is not shown.
+    bool PressEscInWarning();
 
     // Lets `milliseconds` pass with the event loop idle, dispatching every tick that falls due.
     void Advance(int64_t milliseconds);
@@ -64,16 +67,16 @@ class Simulation {
     // How long a launch holds the thread (waiting for the started program to become idle).
     void SetLaunchBusy(int64_t milliseconds) { launchBusyMs_ = milliseconds; }
     // Routes events to `sink` in place of the program's own handlers (null: back to them).
-    void SetSink(ui::EventSink* sink) { sink_ = sink != nullptr ? sink : app_.get(); }
+    void SetSink(model::EventSink* sink) { sink_ = sink != nullptr ? sink : app_.get(); }
     ui::App& app() { return *app_; }
-    scheduler::Services& services();
+    model::Services& services();
 
     int Count(ServiceCall::Kind kind) const;
     bool MessageBoxOpen() const { return modalDepth_ > 0; }
 
     VirtualClock clock;
     SimControls controls{clock};
-    SimShell shell;
+    SimShell shell{controls};
     scheduler::ProgramVariables variables;
     std::vector<ServiceCall> calls;
 
@@ -91,7 +94,7 @@ class Simulation {
 
     std::unique_ptr<Services> services_;
     std::unique_ptr<ui::App> app_;
-    ui::EventSink* sink_ = nullptr;
+    model::EventSink* sink_ = nullptr;
     std::function<void(Simulation&)> messageBoxUser_;
     int64_t launchBusyMs_ = 0;
     int modalDepth_ = 0;

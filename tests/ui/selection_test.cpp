@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/scheduler/program_fixture.h"
-#include "tests/scheduler/write_log.h"
+#include "tests/sim/program_fixture.h"
+#include "tests/sim/write_log.h"
 
 namespace sim {
 namespace {
@@ -17,9 +17,9 @@ using Snapshot = std::map<std::string, std::string>;
 
 Snapshot Take(SimControls& c) {
     Snapshot s;
-    for (int32_t i = 0; i < scheduler::kControlCount; ++i) {
+    for (int32_t i = 0; i < model::kControlCount; ++i) {
         const C id = static_cast<C>(i);
-        const std::string name(scheduler::ControlName(id));
+        const std::string name(model::ControlName(id));
         s[name + " visible"] = c.Visible(id) ? "shown" : "hidden";
         s[name + " disabled"] = c.Disabled(id) ? "disabled" : "enabled";
         s[name + " checked"] = c.Checked(id) ? "checked" : "unchecked";
@@ -49,7 +49,7 @@ struct Change {
 
 std::vector<std::string> Texts(std::vector<Change> changes) {
     std::vector<std::string> texts;
-    for (const Change& c : changes) texts.push_back(std::string(scheduler::ControlName(c.id)) + " " + c.what);
+    for (const Change& c : changes) texts.push_back(std::string(model::ControlName(c.id)) + " " + c.what);
     std::sort(texts.begin(), texts.end());
     return texts;
 }
@@ -147,7 +147,7 @@ TEST_F(SelectionTest, HandlersWriteInTheirOrder) {
          {{"disable", C::编辑框_自定义信息框内容}, {"text", C::编辑框_自定义信息框内容}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(scheduler::ControlName(c.click)));
+        SCOPED_TRACE(std::string(model::ControlName(c.click)));
         WriteLog log(sim());
         ASSERT_TRUE(ui::OnSelectionClicked(c.click, log, log));
         EXPECT_EQ(log.writes, Writes(c.writes));

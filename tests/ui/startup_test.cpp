@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/datetime_text.h"
-#include "tests/scheduler/program_fixture.h"
+#include "tests/sim/program_fixture.h"
 
 namespace sim {
 namespace {
@@ -28,7 +28,7 @@ TEST_F(StartupTest, CreatedHandlerFillsListsAndSetsTheInitialSchedule) {
         {C::组合框_分, Numbered(0, 59, "分"), 56}, {C::组合框_秒, Numbered(0, 59, "秒"), 7},
     };
     for (const auto& l : lists) {
-        SCOPED_TRACE(std::string(scheduler::ControlName(l.list)));
+        SCOPED_TRACE(std::string(model::ControlName(l.list)));
         EXPECT_EQ(controls().Items(l.list), l.items);
         EXPECT_EQ(controls().SelectedItem(l.list), l.selected);
     }
@@ -36,13 +36,13 @@ TEST_F(StartupTest, CreatedHandlerFillsListsAndSetsTheInitialSchedule) {
 
     EXPECT_EQ(controls().Caption(C::标签_当前时间), "当前电脑时间：2011年12月27日16时56分8秒");
     EXPECT_EQ(controls().Caption(C::标签_关机时间), "设定操作时间：2011年12月27日16时56分8秒");
-    EXPECT_EQ(sim().variables.targetTime, Moment(2011, 12, 27, 16, 56, 8));
+    EXPECT_EQ(sim().app().schedule().Target(), Moment(2011, 12, 27, 16, 56, 8));
     EXPECT_EQ(sim().variables.warningThreshold, 60);
     EXPECT_EQ(controls().Period(C::时钟_倒计时), 0);
     EXPECT_EQ(controls().Period(C::时钟_定时关机), 0);
     EXPECT_EQ(controls().Period(C::时钟1), 1000);
     EXPECT_TRUE(sim().shell.customLook);
-    EXPECT_EQ(sim().shell.warningLoads, 1);
+    EXPECT_EQ(sim().shell.loads, std::vector<C>{C::WarningWindow});
     EXPECT_TRUE(controls().Visible(C::MainWindow));
     EXPECT_FALSE(controls().Visible(C::WarningWindow));
 
@@ -57,7 +57,7 @@ TEST_F(StartupTest, StartWithoutAClockTickLeavesTheRangeMinimum) {
     s.StartProgram();
     s.controls.SetJitter(nullptr);
     EXPECT_EQ(s.controls.Caption(C::标签_关机时间), "设定操作时间：");
-    EXPECT_EQ(s.variables.targetTime, core::kDateTimeMin);
+    EXPECT_EQ(s.app().schedule().Target(), core::kDateTimeMin);
     EXPECT_EQ(s.controls.Caption(C::标签_当前时间), "");
     s.Advance(10);
     EXPECT_EQ(s.controls.Caption(C::标签_当前时间), "当前电脑时间：2011年12月27日16时56分8秒");

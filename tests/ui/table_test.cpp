@@ -2,17 +2,22 @@
 
 #include <set>
 
-#include "ui/window_description.h"
+#include "model/window_description.h"
+#include "ui/window_tables.h"
 
 namespace ui {
 namespace {
+
+using model::ControlDescription;
+using model::ControlId;
+using model::WindowDescription;
 
 TEST(WindowTables, NamesAreUniqueAndParentsComeFirst) {
     std::set<ControlId> seen;
     for (const WindowDescription* window : {&MainWindowDescription(), &WarningWindowDescription()}) {
         std::set<ControlId> created{window->id};
         for (const ControlDescription& row : window->controls) {
-            SCOPED_TRACE(scheduler::ControlName(row.id));
+            SCOPED_TRACE(model::ControlName(row.id));
             EXPECT_TRUE(seen.insert(row.id).second);
             EXPECT_TRUE(created.count(row.parent) == 1 ||
                         (row.parent == ControlId::分组框1 && window->id == ControlId::MainWindow));

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "scheduler/control_id.h"
+#include "model/control_id.h"
+#include "model/window_identity.h"
 #include "tests/webview/loopback_server.h"
-#include "ui/window_identity.h"
 
 namespace {
 
-using scheduler::ControlId;
+using model::ControlId;
 
 int failures = 0;
 
@@ -68,13 +68,13 @@ HWND FindMainWindow(DWORD pid) {
     for (HWND hwnd : VisibleTopLevel(pid)) {
         wchar_t name[64]{};
         GetClassNameW(hwnd, name, 64);
-        if (lstrcmpW(name, ui::kMainWindowClass) == 0) return hwnd;
+        if (lstrcmpW(name, model::kMainWindowClass) == 0) return hwnd;
     }
     return nullptr;
 }
 
 HWND Control(HWND main, ControlId id) {
-    return GetDlgItem(main, ui::WindowIdOf(id));
+    return GetDlgItem(main, model::WindowIdOf(id));
 }
 
 RECT RectInClient(HWND main, HWND child) {

@@ -5,6 +5,7 @@
 #include <ole2.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <optional>
 
 #include "platform/web_view.h"
@@ -43,9 +44,11 @@ bool SameRect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// Formatted in place: g++ 12 reports a false -Wrestrict on a chain of string concatenations.
 std::string Describe(const RECT& r) {
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) +
-           "," + std::to_string(r.bottom) + ")";
+    char text[96];
+    std::snprintf(text, sizeof(text), "(%ld,%ld)-(%ld,%ld)", r.left, r.top, r.right, r.bottom);
+    return text;
 }
 
 bool FocusInside(HWND host) {

@@ -15,12 +15,12 @@
 
 namespace {
 
-using scheduler::ControlId;
+using model::ControlId;
 
 constexpr uint32_t kSeed = 20111227;
 
 // The program's handlers, but the schedule's with a late-tick grace of its own.
-class ExecutionRule final : public ui::EventSink {
+class ExecutionRule final : public model::EventSink {
   public:
     ExecutionRule(sim::Simulation& simulation, int32_t graceSeconds)
         : app_(simulation.app()),
@@ -28,11 +28,11 @@ class ExecutionRule final : public ui::EventSink {
         schedule_.SetRunGrace(graceSeconds);
     }
     void OnCreated() override { app_.OnCreated(); }
-    void OnDestroy() override { app_.OnDestroy(); }
-    void OnEvent(ControlId id, ui::EventKind kind) override {
-        if (id == ControlId::按钮_启动 && kind == ui::EventKind::Clicked) return schedule_.Start();
-        if (id == ControlId::时钟_倒计时 && kind == ui::EventKind::Tick) return schedule_.CountdownTick();
-        if (id == ControlId::时钟_定时关机 && kind == ui::EventKind::Tick) return schedule_.ExecutionTick();
+    void OnEvent(ControlId id, model::EventKind kind) override {
+        if (id == ControlId::按钮_启动 && kind == model::EventKind::Clicked) return schedule_.Start();
+        if (id == ControlId::时钟_倒计时 && kind == model::EventKind::Tick) return schedule_.CountdownTick();
+        if (id == ControlId::时钟_定时关机 && kind == model::EventKind::Tick)
+            return schedule_.ExecutionTick();
         app_.OnEvent(id, kind);
     }
     void OnFilesReceived(std::string_view text) override { app_.OnFilesReceived(text); }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "core/text.h"
-#include "scheduler/control_id.h"
+#include "model/control_id.h"
 
-namespace ui {
-
-using scheduler::ControlId;
+namespace model {
 
 enum class ControlKind {
     Label,
@@ -26,7 +25,7 @@ enum class ControlKind {
 
 enum class Align { Left, Center, Right };
 
-// Events a control raises to the program's handlers.
+// Events a control or window raises to the program's handlers.
 enum class EventKind {
     None,
     Clicked,
@@ -34,7 +33,7 @@ enum class EventKind {
     Tick,           // a timer's period elapsed
     FilesReceived,  // files dropped on the drop target
     Created,        // the main window and its controls exist, not yet shown
-    Destroyed,      // the window is being destroyed
+    Destroyed,      // the window is being destroyed (it still exists)
 };
 
 struct Rgb {
@@ -46,17 +45,33 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kRed{255, 0, 0};
 
+// A control's place in its parent's client area, in pixels at 96 DPI.
+struct Rect {
+    int32_t left, top, width, height;
+    friend bool operator==(const Rect& a, const Rect& b) {
+        return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+    }
+};
+
 struct FontDescription {
-    core::Text face{};   // empty: DEFAULT_GUI_FONT
-    int32_t height = 0;  // logical height (negative: character height)
+    core::Text face{};   // empty: the interface font (DEFAULT_GUI_FONT)
+    int32_t height = 0;  // logical height at 96 DPI (negative: character height)
     int32_t weight = 400;
 };
 
+// How an edit box treats what the user types: which characters reach it, and the text it shows
+// once it loses the focus.
+struct InputRule {
+    bool (*accepts)(uint32_t character);
+    core::Text (*normalize)(std::string_view text);
+};
+
+// One row of a window table. Fields are in the order a row is written (designated initialisers).
 struct ControlDescription {
     ControlId id;
     ControlKind kind;
     ControlId parent;  // the window, or the group box the control lies in
-    int32_t left, top, width, height;
+    Rect rect;
     core::Text content{};             // caption or text
     std::vector<core::Text> items{};  // initial items of a combo box
     int32_t selected = -1;            // initial selected item of a combo box
@@ -64,9 +79,9 @@ struct ControlDescription {
     bool visible = true;
     bool disabled = false;
     bool checked = false;
-    bool tabStop = false;       // takes the keyboard focus (a Tab stop)
-    bool readOnly = false;      // edit box the user cannot type into
-    bool integerInput = false;  // edit box taking whole numbers only
+    bool tabStop = false;              // takes the keyboard focus (a Tab stop)
+    bool readOnly = false;             // edit box the user cannot type into
+    const InputRule* input = nullptr;  // edit box whose typing follows a rule; null: any text
     bool handCursor = false;
     Align align = Align::Left;
     Rgb textColor = kBlack;
@@ -83,15 +98,9 @@ struct WindowDescription {
     bool topmost = false;
     bool visible = true;  // shown after loading
     bool hasIcon = true;
+    bool focusFirstStopOnShow = false;  // showing the window moves the focus to its first Tab stop
     Rgb background = kWhite;
-    bool escCloses = true;
     std::vector<ControlDescription> controls{};  // stored order = creation and stacking order
 };
 
-const WindowDescription& MainWindowDescription();
-const WindowDescription& WarningWindowDescription();
-
-// The row of a control in either window's table; nullptr for a window id or None.
-const ControlDescription* FindControl(ControlId id);
-
-}  // namespace ui
+}  // namespace model

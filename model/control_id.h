@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace scheduler {
+namespace model {
 
 // Every control of the program's two windows, by the name it has in the window descriptions,
 // plus the two windows themselves (their visible property shows and hides the window).
@@ -66,4 +66,4 @@ constexpr int32_t kControlCount = static_cast<int32_t>(ControlId::None);
 // The control's name as written in the sources (UTF-8), for test messages and diagnostics.
 std::string_view ControlName(ControlId id);
 
-}  // namespace scheduler
+}  // namespace model

@@ -10,7 +10,7 @@
 
 namespace sim {
 
-using C = scheduler::ControlId;
+using C = model::ControlId;
 
 inline core::DateTime Moment(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
                              int32_t second) {

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "core/text.h"
-#include "scheduler/control_id.h"
+#include "model/control_id.h"
 
-namespace scheduler {
+namespace model {
 
 // The control properties: the only way handlers read and change the windows. Texts are GBK.
 // Implemented over real windows by the platform and in memory by the tests.
@@ -51,4 +51,4 @@ class Controls {
 constexpr int32_t kTimerStop = static_cast<int32_t>(0xA4C68000u);
 constexpr int32_t kTimerStopAlt = static_cast<int32_t>(0xA4C67FFFu);
 
-}  // namespace scheduler
+}  // namespace model

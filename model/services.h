@@ -5,7 +5,7 @@
 
 #include "core/datetime.h"
 
-namespace scheduler {
+namespace model {
 
 enum class SessionAction : int32_t { ShutDown = 1, Restart = 2, LogOff = 3 };
 
@@ -35,4 +35,4 @@ class Services {
     virtual void PlayBeep() = 0;
 };
 
-}  // namespace scheduler
+}  // namespace model

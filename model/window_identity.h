@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
-#include "scheduler/control_id.h"
+#include "model/control_id.h"
 
-namespace ui {
+namespace model {
 
 // How a real window shows which control it is, so that tools and tests outside the program can
 // find controls the way a user-level automation tool does: the control's window id is
 // kControlIdBase plus its ControlId value.
 constexpr int32_t kControlIdBase = 1000;
-constexpr int32_t WindowIdOf(scheduler::ControlId id) {
+constexpr int32_t WindowIdOf(ControlId id) {
     return kControlIdBase + static_cast<int32_t>(id);
 }
 
@@ -18,4 +18,4 @@ constexpr int32_t WindowIdOf(scheduler::ControlId id) {
 constexpr wchar_t kMainWindowClass[] = L"HezhouTimer.Main";
 constexpr wchar_t kWarningWindowClass[] = L"HezhouTimer.Warning";
 
-}  // namespace ui
+}  // namespace model

@@ -10,6 +10,7 @@
 #include "platform/window_runtime.h"
 #include "scheduler/program_variables.h"
 #include "ui/app.h"
+#include "ui/window_tables.h"
 
 namespace {
 
@@ -34,16 +35,15 @@ void EnterProgramFolder() {
 int RunProgram(HINSTANCE instance) {
     scheduler::ProgramVariables variables;
     platform::WindowRuntime runtime(instance);
-    platform::Win32Services services;
+    platform::Win32Services services(runtime.WideTexts());
     platform::Win32Shell shell(runtime);
     ui::App app(runtime, services, shell, variables);
     runtime.SetSink(&app);
     shell.SetSink(&app);
 
     if (runtime.Load(ui::MainWindowDescription()) == nullptr) return 1;
-    services.SetPathBox(runtime.Handle(scheduler::ControlId::编辑框_文件路径));
     runtime.NotifyCreated();
-    if (ui::MainWindowDescription().visible) runtime.SetVisible(scheduler::ControlId::MainWindow, true);
+    if (ui::MainWindowDescription().visible) runtime.SetVisible(model::ControlId::MainWindow, true);
     // A window closed during the start-up wait leaves nothing for the loop to wait for.
     if (runtime.AnyWindowAlive()) platform::RunEventLoop();
 

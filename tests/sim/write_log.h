@@ -11,9 +11,9 @@ namespace sim {
 // What a handler writes and asks for, in the order it does so, over a running simulation: reads and
 // the services' effects go to the simulation, every write and request is also logged as
 // "<what> <control name>" or "<service> <argument>".
-class WriteLog final : public scheduler::Controls, public scheduler::Services, public ui::Shell {
+class WriteLog final : public model::Controls, public model::Services, public model::Shell {
   public:
-    using C = scheduler::ControlId;
+    using C = model::ControlId;
     explicit WriteLog(Simulation& s) : sim_(s), c_(s.controls) {}
 
     bool Visible(C id) const override { return c_.Visible(id); }
@@ -73,7 +73,11 @@ class WriteLog final : public scheduler::Controls, public scheduler::Services, p
     void PlayBeep() override { writes.push_back("beep"); }
 
     void EnableCustomControlLook() override { writes.push_back("look"); }
-    void LoadWarningWindow() override { writes.push_back("load warning"); }
+    void LoadWindow(const model::WindowDescription& description) override {
+        Log(description.id, "load");
+        sim_.shell.LoadWindow(description);
+    }
+    bool WindowExists(C id) const override { return sim_.shell.WindowExists(id); }
     bool AttachDropTarget(C id) override {
         Log(id, "attach");
         return sim_.shell.AttachDropTarget(id);
@@ -85,7 +89,7 @@ class WriteLog final : public scheduler::Controls, public scheduler::Services, p
 
   private:
     void Log(C id, const char* what) {
-        writes.push_back(std::string(what) + " " + std::string(scheduler::ControlName(id)));
+        writes.push_back(std::string(what) + " " + std::string(model::ControlName(id)));
     }
 
     Simulation& sim_;
@@ -93,12 +97,12 @@ class WriteLog final : public scheduler::Controls, public scheduler::Services, p
 };
 
 // Expected log lines from (what, control) pairs, or plain lines with control None.
-inline std::vector<std::string> Writes(std::vector<std::pair<const char*, scheduler::ControlId>> writes) {
+inline std::vector<std::string> Writes(std::vector<std::pair<const char*, model::ControlId>> writes) {
     std::vector<std::string> texts;
     for (const auto& [what, id] : writes) {
-        texts.push_back(id == scheduler::ControlId::None
+        texts.push_back(id == model::ControlId::None
                             ? std::string(what)
-                            : std::string(what) + " " + std::string(scheduler::ControlName(id)));
+                            : std::string(what) + " " + std::string(model::ControlName(id)));
     }
     return texts;
 }

@@ -1,6 +1,6 @@
-#include "scheduler/control_id.h"
+#include "model/control_id.h"
 
-namespace scheduler {
+namespace model {
 
 std::string_view ControlName(ControlId id) {
     switch (id) {
@@ -104,4 +104,4 @@ std::string_view ControlName(ControlId id) {
     return "?";
 }
 
-}  // namespace scheduler
+}  // namespace model
