@@ -228,7 +228,7 @@ TEST(AddToDateTime, ResultIsNotClamped) {
     const DateTime past = AddToDateTime(kDateTimeMax, TimeUnit::Hour, 1);
     EXPECT_EQ(past, 2958465 + 1.0 / 24);
     EXPECT_EQ(FieldsOf(past), Fields(9999, 12, 31));
-    EXPECT_EQ(DateTimeToText(past), DateTimeToText(kDateTimeMax));
+    EXPECT_EQ(DateTimeToText(past), "9999年12月31日");
     EXPECT_LT(AddToDateTime(kDateTimeMin, TimeUnit::Second, -1), kDateTimeMin);
 }
 

@@ -67,10 +67,10 @@ TEST_F(CountdownTest, WarningBeginsByThresholdAndChoice) {
             sim().Advance(1000);
             if (first == 0 && WarningShown()) {
                 first = left;
-                EXPECT_EQ(Digits(), core::IntToText(left));  // never the design's "55"
+                EXPECT_EQ(Digits(), std::to_string(left));  // never the design's "55"
             }
             if (first != 0) {
-                EXPECT_EQ(Digits(), core::IntToText(left));
+                EXPECT_EQ(Digits(), std::to_string(left));
             }
         }
         EXPECT_EQ(first, c.firstWarning);

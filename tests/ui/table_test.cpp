@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "model/window_description.h"
 #include "ui/window_tables.h"
@@ -29,8 +31,54 @@ TEST(WindowTables, NamesAreUniqueAndParentsComeFirst) {
 }
 
 TEST(WindowTables, MainWindowIsInStoredOrder) {
-    const auto& rows = MainWindowDescription().controls;
-    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(static_cast<size_t>(rows[i].id), i);
+    const std::vector<std::string_view> stored = {
+        u8"标签4",
+        u8"组合框_是否提示",
+        u8"单选框1",
+        u8"编辑框_文件路径",
+        u8"编辑框_自定义信息框内容",
+        u8"单选框_运行文件",
+        u8"单选框_重启计算机",
+        u8"单选框_注销计算机",
+        u8"单选框_关闭计算机",
+        u8"选择框_弹出信息框",
+        u8"标签_1",
+        u8"组合框_倒计时提示",
+        u8"按钮_倒计时提示设置",
+        u8"标签_倒计时显示",
+        u8"时钟_倒计时",
+        u8"标签3",
+        u8"标签2",
+        u8"标签1",
+        u8"编辑框_秒",
+        u8"编辑框_分",
+        u8"编辑框_时",
+        u8"单选框_倒计时",
+        u8"单选框_定时",
+        u8"标签_关机时间",
+        u8"组合框_时",
+        u8"组合框_分",
+        u8"组合框_秒",
+        u8"组合框_日",
+        u8"组合框_月",
+        u8"组合框_年",
+        u8"标签_当前时间",
+        u8"时钟1",
+        u8"按钮_中止",
+        u8"按钮_启动",
+        u8"时钟_定时关机",
+        u8"分组框1",
+        u8"拖放对象1",
+        u8"标签5",
+        u8"标签6",
+        u8"标签7",
+        u8"标签8",
+        u8"超文本浏览框1",
+    };
+    std::vector<std::string_view> names;
+    for (const ControlDescription& row : MainWindowDescription().controls)
+        names.push_back(model::ControlName(row.id));
+    EXPECT_EQ(names, stored);
     EXPECT_EQ(MainWindowDescription().title,
               "\xBA\xCC\xD6\xDB\xB6\xA8\xCA\xB1\xB9\xD8\xBB\xFA"
               "1.0");  // 禾舟定时关机1.0
