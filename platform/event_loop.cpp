@@ -47,13 +47,15 @@ void ProcessPendingEvents() {
 void WaitProcessingEvents(int32_t milliseconds, TickSource ticks) {
     if (milliseconds <= 0) return;
     const DWORD start = ticks();
+    const auto length = static_cast<DWORD>(milliseconds);
     for (;;) {
         ProcessPendingEvents();
-        ProcessPendingEvents();
         // Unsigned difference: correct across the counter's wrap-around.
-        if (static_cast<DWORD>(ticks() - start) > static_cast<DWORD>(milliseconds)) return;
-        ProcessPendingEvents();
-        ProcessPendingEvents();
+        const DWORD elapsed = ticks() - start;
+        if (elapsed > length) return;
+        // Sleeps until a message arrives (a timer falling due included) or the time is up; one
+        // millisecond more, so that the wait lasts strictly longer than asked.
+        MsgWaitForMultipleObjectsEx(0, nullptr, length - elapsed + 1, QS_ALLINPUT, 0);
     }
 }
 

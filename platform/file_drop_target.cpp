@@ -79,17 +79,14 @@ class DropTargetObject final : public IDropTarget {
         *effect = EffectFor(keyState, *effect);
         offersFiles_ = false;
         if (*effect == DROPEFFECT_NONE) return S_OK;
-        // Called from OLE's drag loop: nothing may escape into it.
-        try {
-            const std::vector<std::wstring> paths = ReadFileList(data);
-            if (paths.empty()) {
-                *effect = DROPEFFECT_NONE;
-                return S_OK;
-            }
-            if (onFiles_) onFiles_(DroppedFilesText(paths));
-        } catch (...) {
+        // Called from OLE's drag loop. Nothing can escape into it: the program is built without
+        // exceptions and ends at once when memory runs out.
+        const std::vector<std::wstring> paths = ReadFileList(data);
+        if (paths.empty()) {
             *effect = DROPEFFECT_NONE;
+            return S_OK;
         }
+        if (onFiles_) onFiles_(DroppedFilesText(paths));
         return S_OK;
     }
 

@@ -59,7 +59,12 @@ core::Text WindowRuntime::Caption(ControlId id) const {
 }
 
 void WindowRuntime::SetCaption(ControlId id, std::string_view caption) {
-    if (HWND hwnd = Handle(id)) SetWindowTextW(hwnd, GbkToWide(caption).c_str());
+    HWND hwnd = Handle(id);
+    if (hwnd == nullptr) return;
+    // The countdown writes its line every second; an unchanged text is not drawn again.
+    const std::wstring text = GbkToWide(caption);
+    if (WindowText(hwnd) == text) return;
+    SetWindowTextW(hwnd, text.c_str());
 }
 
 core::Text WindowRuntime::GetText(ControlId id) const {

@@ -21,6 +21,8 @@ constexpr wchar_t kHostClass[] = L"HezhouTimer.WebViewHost";
 constexpr wchar_t kResourcePage[] = L"announcement.html";
 // Text size on the control's scale of 0 (smallest) to 4 (largest).
 constexpr LONG kTextSize = 2;
+// Posted to the host to build the browser control later (Embedding::Queued).
+constexpr UINT kEmbedMessage = WM_APP + 20;
 
 void Report(const wchar_t* step, HRESULT result) {
     wchar_t line[96];
@@ -51,6 +53,7 @@ std::wstring OwnPath() {
 class WebView::Impl {
   public:
     HWND host = nullptr;
+    std::wstring pendingAddress;  // the address of a queued embedding
 
     bool HasBrowser() const { return browser_ != nullptr; }
 
@@ -190,6 +193,9 @@ LRESULT CALLBACK WebView::Impl::HostProc(HWND hwnd, UINT message, WPARAM wParam,
         case WM_SIZE:
             impl->FitToHost();
             return 0;
+        case kEmbedMessage:
+            if (!impl->HasBrowser()) impl->Embed(std::exchange(impl->pendingAddress, {}));
+            return 0;
         case WM_SETFOCUS:
             impl->Activate();
             return 0;
@@ -211,7 +217,8 @@ WebView::~WebView() {
     delete impl_;
 }
 
-HWND WebView::Create(HWND parent, int id, int left, int top, int width, int height, const wchar_t* address) {
+HWND WebView::Create(HWND parent, int id, int left, int top, int width, int height, const wchar_t* address,
+                     Embedding embedding) {
     if (impl_ != nullptr && impl_->host != nullptr) return impl_->host;
     HINSTANCE instance = GetModuleHandleW(nullptr);
     if (!Impl::RegisterHostClass(instance)) return nullptr;
@@ -220,7 +227,16 @@ HWND WebView::Create(HWND parent, int id, int left, int top, int width, int heig
     impl_->host = CreateWindowExW(0, kHostClass, L"", style, left, top, width, height, parent,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, impl_);
     if (impl_->host == nullptr) return nullptr;
-    impl_->Embed(address != nullptr ? std::wstring(address) : DefaultAddress());
+    std::wstring target = address != nullptr ? std::wstring(address) : DefaultAddress();
+    switch (embedding) {
+        case Embedding::Now:
+            impl_->Embed(target);
+            break;
+        case Embedding::Queued:
+            impl_->pendingAddress = std::move(target);
+            PostMessageW(impl_->host, kEmbedMessage, 0, 0);
+            break;
+    }
     return impl_->host;
 }
 

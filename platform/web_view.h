@@ -20,13 +20,17 @@ class WebView {
     WebView(const WebView&) = delete;
     WebView& operator=(const WebView&) = delete;
 
-    // Creates the host window as a child of `parent` with control id `id` and starts loading
-    // `address` (null: DefaultAddress(); empty: "about:blank"). The thread must have called
-    // OleInitialize. Returns the host window (also when the browser control could not be created),
-    // or null when even the host window could not be made. A second call does nothing but return
-    // the existing host.
+    // When the browser control is made: at once, or when the thread next dispatches its messages
+    // (the program's start-up then builds it during the wait that precedes showing the window).
+    enum class Embedding { Now, Queued };
+
+    // Creates the host window as a child of `parent` with control id `id`, then the browser control
+    // in it, which starts loading `address` (null: DefaultAddress(); empty: "about:blank"). The thread
+    // must have called OleInitialize. Returns the host window (also when the browser control could not
+    // be created), or null when even the host window could not be made. A second call does nothing but
+    // return the existing host.
     HWND Create(HWND parent, int id, int left, int top, int width, int height,
-                const wchar_t* address = nullptr);
+                const wchar_t* address = nullptr, Embedding embedding = Embedding::Now);
     // Offers a keyboard or mouse message to the browser while the focus is inside it; true when it took it.
     bool TranslateAccelerator(MSG& message);
     // Whether the browser control exists.

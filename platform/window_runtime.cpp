@@ -254,7 +254,10 @@ HWND WindowRuntime::CreateControl(const model::ControlDescription& row, HWND par
         case ControlKind::FileDropTarget:
             return nullptr;
         case ControlKind::WebView:
-            return webView_.Create(parent, id, row.rect.left, row.rect.top, row.rect.width, row.rect.height);
+            // The browser control takes a large part of a second to make: it is built when the thread
+            // next dispatches messages, during the created handler's wait, not before it.
+            return webView_.Create(parent, id, row.rect.left, row.rect.top, row.rect.width, row.rect.height,
+                                   nullptr, WebView::Embedding::Queued);
         default:
             break;
     }

@@ -1,4 +1,9 @@
 // The control properties over real controls, the integer boxes, and the warning window's life.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>  // after windows.h, which it needs
+// clang-format on
+
 #include "platform/text_win32.h"
 #include "runtime_fixture.h"
 
@@ -121,6 +126,27 @@ TEST_F(ControlsTest, PropertiesOfButtonsLabelsAndWindows) {
     wchar_t wide[32]{};
     GetWindowTextW(Control(ControlId::标签_当前时间), wide, 32);
     EXPECT_STREQ(wide, L"当前电脑时间：");
+}
+
+// Counts the texts a window is given.
+LRESULT CALLBACK CountSetText(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR count) {
+    if (message == WM_SETTEXT) ++*reinterpret_cast<int*>(count);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+// A label rewritten with the text it shows is not written (and so not drawn) again; a new text is.
+TEST_F(ControlsTest, AnUnchangedCaptionIsNotWrittenAgain) {
+    HWND label = Control(ControlId::标签_当前时间);
+    int writes = 0;
+    ASSERT_TRUE(SetWindowSubclass(label, CountSetText, 1, reinterpret_cast<DWORD_PTR>(&writes)));
+    runtime->SetCaption(ControlId::标签_当前时间, "12秒");
+    runtime->SetCaption(ControlId::标签_当前时间, "12秒");
+    EXPECT_EQ(writes, 1);
+    runtime->SetCaption(ControlId::标签_当前时间, "11秒");
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(runtime->Caption(ControlId::标签_当前时间), "11秒");
+    RemoveWindowSubclass(label, CountSetText, 1);
 }
 
 TEST_F(ControlsTest, ADroppedWideTextSurvivesTheGbkRoundTrip) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/event_loop.h"
 #include "platform/web_view.h"
 #include "tests/webview/loopback_server.h"
 
@@ -141,6 +142,23 @@ TEST_F(WebViewWithEngine, BrowserFillsTheHostAndRequestsTheAddress) {
     // The control follows the host when the host is resized.
     SetWindowPos(host, nullptr, 0, 0, 200, 30, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_TRUE(SameRect(RectInParent(browser), RECT{0, 0, 200, 30})) << Describe(RectInParent(browser));
+}
+
+// Queued: the host exists at once, the browser control when messages are next dispatched, and it then
+// loads the address as it does when made at once.
+TEST_F(WebViewWithEngine, AQueuedBrowserIsBuiltWhenMessagesAreDispatched) {
+    webview_test::LoopbackServer server;
+    ASSERT_NE(server.Port(), 0);
+    HWND host =
+        view_->Create(parent_, kHostId, kHostRect.left, kHostRect.top, kHostRect.right - kHostRect.left,
+                      kHostRect.bottom - kHostRect.top, server.Address(L"/announcement.html").c_str(),
+                      platform::WebView::Embedding::Queued);
+    ExpectWhiteHostAtItsPlace(host);
+    EXPECT_FALSE(view_->HasBrowser());
+    EXPECT_EQ(GetWindow(host, GW_CHILD), nullptr);
+    platform::ProcessPendingEvents();
+    ASSERT_TRUE(view_->HasBrowser());
+    EXPECT_TRUE(PumpUntil([&] { return server.Received("/announcement.html"); }, 10000));
 }
 
 TEST_F(WebViewWithEngine, InputIsOfferedOnlyWhileTheFocusIsInside) {
