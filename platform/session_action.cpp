@@ -52,14 +52,14 @@ model::RequestResult EnableShutdownPrivilege() {
 }
 
 namespace {
-model::RequestResult ExitWindows(UINT flags, DWORD reason) {
+model::RequestResult ExitWindowsWithReason(UINT flags, DWORD reason) {
     if (!ExitWindowsEx(flags, reason)) return LastErrorFailure();
     return {};
 }
 }  // namespace
 
 const SessionSystem& Win32SessionSystem() {
-    static const SessionSystem system{IsNtPlatform, EnableShutdownPrivilege, ExitWindows};
+    static const SessionSystem system{IsNtPlatform, EnableShutdownPrivilege, ExitWindowsWithReason};
     return system;
 }
 
