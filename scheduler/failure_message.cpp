@@ -28,9 +28,15 @@ core::Text SessionFailureMessage(model::SessionAction action, std::string_view d
 }
 
 core::Text LaunchFailureMessage(std::string_view path, std::string_view detail) {
-    // A dropped list of several files ends with CR LF; typed text may too.
+    // A dropped list of several files ends with CR LF.
     while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.remove_suffix(1);
-    return core::JoinTexts({"运行文件失败：", path, "\r\n", detail});
+    // Some texts speak of the file as "%1" ("%1 不是有效的 Win32 应用程序。"). '%' and digits are never
+    // the trail byte of a GBK character, so a byte search finds only the insert itself.
+    core::Text words(detail);
+    for (size_t at = words.find("%1"); at != core::Text::npos; at = words.find("%1", at + path.size())) {
+        words.replace(at, 2, path);
+    }
+    return core::JoinTexts({"运行文件失败：", path, "\r\n", words});
 }
 
 }  // namespace scheduler

@@ -17,7 +17,7 @@ core::Text FailureDetail(std::string_view systemText, uint32_t errorCode);
 core::Text SessionFailureMessage(model::SessionAction action, std::string_view detail);
 
 // "运行文件失败：", the path as the path box holds it (without trailing line breaks), a line break,
-// then the detail.
+// then the detail with the path in place of each "%1".
 core::Text LaunchFailureMessage(std::string_view path, std::string_view detail);
 
 }  // namespace scheduler
