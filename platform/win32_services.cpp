@@ -34,8 +34,7 @@ void Win32Services::PlayBeep() {
     MessageBeep(MB_OK);
 }
 
-// Handlers run on the thread of the windows, so the request lives exactly as long as the program's
-// main thread does.
+// Handlers run on the thread of the windows: the request never outlives the program's main thread.
 void Win32Services::RequestKeepAwake() {
     PreventIdleSleep();
 }

@@ -29,7 +29,8 @@ class Schedule {
     void SetThreshold();
     void CountdownTick();
     void ExecutionTick();
-    // The program is ending (its main window goes): a pending schedule ends with it.
+    // The program is ending (its main window goes): a pending schedule ends with it, and its request
+    // to keep the computer awake is released.
     void EndWithProgram();
 
     // The target time an idle schedule keeps until the first start (the start-up's current time).
