@@ -4,10 +4,17 @@
 #include <string_view>
 
 #include "core/datetime.h"
+#include "core/text.h"
 
 namespace model {
 
 enum class SessionAction : int32_t { ShutDown = 1, Restart = 2, LogOff = 3 };
+
+// What became of a request to the operating system.
+struct RequestResult {
+    bool succeeded = true;
+    uint32_t errorCode = 0;  // when it failed: the system's error code, read at the step that failed
+};
 
 // What the handlers ask of the operating system. Implemented over Win32 by the platform and
 // over a virtual clock by the tests.
@@ -21,18 +28,28 @@ class Services {
     // Dispatches every event that arrives until more than `milliseconds` have passed; <= 0 returns at once.
     virtual void WaitProcessingEvents(int32_t milliseconds) = 0;
 
-    // A forced (or not) shut-down, restart or log-off; any other action value requests nothing.
-    // True when the operating system accepted the request.
-    virtual bool RequestSessionAction(int32_t action, bool force) = 0;
+    // A forced (or not) shut-down, restart or log-off; any other action value requests nothing and fails.
+    // Succeeds when the operating system accepted the request.
+    virtual RequestResult RequestSessionAction(int32_t action, bool force) = 0;
 
-    // Starts the program a command line names; true when it was started.
-    virtual bool LaunchProgram(std::string_view commandLine) = 0;
+    // Starts the program a command line names; succeeds when it was started.
+    virtual RequestResult LaunchProgram(std::string_view commandLine) = 0;
 
     // A task-modal box with an OK button; returns when the user closes it. Events go on meanwhile.
     virtual void ShowMessageBox(std::string_view message, std::string_view caption) = 0;
 
     // The system's default beep, asynchronous.
     virtual void PlayBeep() = 0;
+
+    // Keeps the computer from sleeping on idle until ReleaseKeepAwake. The display may still turn off,
+    // and a sleep the user asks for (the lid, the start menu) still happens.
+    virtual void RequestKeepAwake() = 0;
+    // Withdraws the request: the computer may sleep on idle again.
+    virtual void ReleaseKeepAwake() = 0;
+
+    // The system's own description of an error code, in the user's language, without a trailing line
+    // break; empty when the system has none.
+    virtual core::Text SystemErrorText(uint32_t errorCode) = 0;
 };
 
 }  // namespace model

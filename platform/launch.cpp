@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scoped_handle.h"
+#include "platform/system_error.h"
 
 namespace platform {
 
@@ -29,7 +30,7 @@ LaunchCommand PrepareLaunch(std::wstring_view text) {
     return LaunchCommand{L"", std::wstring(text)};
 }
 
-bool LaunchProgram(std::wstring_view text) {
+model::RequestResult LaunchProgram(std::wstring_view text) {
     const LaunchCommand command = PrepareLaunch(text);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -42,13 +43,13 @@ bool LaunchProgram(std::wstring_view text) {
     if (!CreateProcessW(command.applicationName.empty() ? nullptr : command.applicationName.c_str(),
                         commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process)) {
-        return false;
+        return LastErrorFailure();
     }
     const ScopedHandle processHandle(process.hProcess);
     const ScopedHandle threadHandle(process.hThread);
     // A console program returns at once; a slow GUI program holds the thread for at most a second.
     WaitForInputIdle(process.hProcess, kIdleWaitMilliseconds);
-    return true;
+    return {};
 }
 
 }  // namespace platform

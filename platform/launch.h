@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/services.h"
+
 namespace platform {
 
 // What CreateProcessW is given for a command line.
@@ -20,7 +22,7 @@ LaunchCommand PrepareLaunch(std::wstring_view text);
 
 // Starts a program: shown normally, no inherited handles, this process's environment and current
 // directory; waits at most 1000 ms for it to become idle. No shell: a document or an empty text fails.
-// False when the process could not be created (without any wait).
-bool LaunchProgram(std::wstring_view text);
+// Fails with CreateProcessW's error when the process could not be created (without any wait).
+model::RequestResult LaunchProgram(std::wstring_view text);
 
 }  // namespace platform

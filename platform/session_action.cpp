@@ -1,6 +1,7 @@
 #include "platform/session_action.h"
 
 #include "platform/scoped_handle.h"
+#include "platform/system_error.h"
 
 namespace platform {
 
@@ -29,42 +30,48 @@ bool IsNtPlatform() {
     return version.dwPlatformId == VER_PLATFORM_WIN32_NT;
 }
 
-bool EnableShutdownPrivilege() {
+model::RequestResult EnableShutdownPrivilege() {
     // The 9x family has no security model: nothing to enable.
-    if (!IsNtPlatform()) return true;
+    if (!IsNtPlatform()) return {};
     HANDLE rawToken = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &rawToken))
-        return false;
+        return LastErrorFailure();
     const ScopedHandle token(rawToken);
     TOKEN_PRIVILEGES privileges{};
-    if (!LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid)) return false;
+    if (!LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid))
+        return LastErrorFailure();
     privileges.PrivilegeCount = 1;
     privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
     // AdjustTokenPrivileges succeeds even when it could not assign the privilege; only the last error
     // (ERROR_NOT_ALL_ASSIGNED) tells.
     SetLastError(ERROR_SUCCESS);
     AdjustTokenPrivileges(token.Get(), FALSE, &privileges, 0, nullptr, nullptr);
-    return GetLastError() == ERROR_SUCCESS;
+    const DWORD error = GetLastError();
+    if (error != ERROR_SUCCESS) return {false, error};
+    return {};
 }
 
 namespace {
-bool ExitWindowsWithoutReason(UINT flags) {
-    return ExitWindowsEx(flags, 0) != 0;
+model::RequestResult ExitWindowsWithReason(UINT flags, DWORD reason) {
+    if (!ExitWindowsEx(flags, reason)) return LastErrorFailure();
+    return {};
 }
 }  // namespace
 
 const SessionSystem& Win32SessionSystem() {
-    static const SessionSystem system{IsNtPlatform, EnableShutdownPrivilege, ExitWindowsWithoutReason};
+    static const SessionSystem system{IsNtPlatform, EnableShutdownPrivilege, ExitWindowsWithReason};
     return system;
 }
 
-bool RequestSessionAction(int32_t action, bool force, const SessionSystem& system) {
-    if (action < 1 || action > 3) return false;
-    if (!system.enableShutdownPrivilege()) return false;
+model::RequestResult RequestSessionAction(int32_t action, bool force, const SessionSystem& system) {
+    if (action < 1 || action > 3) return {false, ERROR_INVALID_PARAMETER};
+    const model::RequestResult privilege = system.enableShutdownPrivilege();
+    if (!privilege.succeeded) return privilege;
     // Only a shut-down depends on the platform family.
     const bool isNt = action == 1 && system.isNtPlatform();
     const std::optional<UINT> flags = SessionFlags(action, force, isNt);
-    return flags && system.exitWindows(*flags);
+    if (!flags) return {false, ERROR_INVALID_PARAMETER};
+    return system.exitWindows(*flags, kSessionReason);
 }
 
 }  // namespace platform

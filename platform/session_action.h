@@ -5,7 +5,14 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/services.h"
+
 namespace platform {
+
+// The reason every session request gives: planned, other. Windows records a planned shut-down, and a
+// server asks no administrator for a reason at the next log-on.
+constexpr DWORD kSessionReason =
+    SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER | SHTDN_REASON_FLAG_PLANNED;
 
 // The ExitWindowsEx flags for a session action (1 shut down, 2 restart, 3 log off), with EWX_FORCE
 // added when `force`; shut-down powers off on the NT family and only halts elsewhere. No value for
@@ -15,22 +22,24 @@ std::optional<UINT> SessionFlags(int32_t action, bool force, bool isNtPlatform);
 // Whether GetVersionEx reports VER_PLATFORM_WIN32_NT.
 bool IsNtPlatform();
 
-// Enables SeShutdownPrivilege in the process's own token. True on a platform without privileges;
-// false when the token cannot be opened, the privilege is unknown, or the adjustment reports any error
-// (ERROR_NOT_ALL_ASSIGNED for a user who does not hold it).
-bool EnableShutdownPrivilege();
+// Enables SeShutdownPrivilege in the process's own token. Succeeds on a platform without privileges;
+// fails with the error of the step that failed: opening the token, looking the privilege up, or the
+// adjustment (ERROR_NOT_ALL_ASSIGNED for a user who does not hold the privilege).
+model::RequestResult EnableShutdownPrivilege();
 
-// The operating-system steps of a session request, replaceable so that the order and the refusals
-// can be checked without ending a session.
+// The operating-system steps of a session request, replaceable so that the order, the arguments and
+// the refusals can be checked without ending a session.
 struct SessionSystem {
     bool (*isNtPlatform)();
-    bool (*enableShutdownPrivilege)();
-    bool (*exitWindows)(UINT flags);  // ExitWindowsEx with reason 0; true when accepted
+    model::RequestResult (*enableShutdownPrivilege)();
+    model::RequestResult (*exitWindows)(UINT flags, DWORD reason);  // ExitWindowsEx
 };
 const SessionSystem& Win32SessionSystem();
 
-// Asks for a shut-down, restart or log-off. False when the action is out of range (nothing touched),
-// when the privilege cannot be enabled (nothing requested, log-off included) or when the request is refused.
-bool RequestSessionAction(int32_t action, bool force, const SessionSystem& system = Win32SessionSystem());
+// Asks for a shut-down, restart or log-off with the planned reason. Fails with ERROR_INVALID_PARAMETER
+// when the action is out of range (nothing touched), with the privilege's error when it cannot be
+// enabled (nothing requested, log-off included), and with ExitWindowsEx's error when it refuses.
+model::RequestResult RequestSessionAction(int32_t action, bool force,
+                                          const SessionSystem& system = Win32SessionSystem());
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #include "platform/win32_services.h"
 
 #include "platform/event_loop.h"
+#include "platform/keep_awake.h"
 #include "platform/launch.h"
 #include "platform/message_box.h"
 #include "platform/session_action.h"
+#include "platform/system_error.h"
 #include "platform/text_win32.h"
 
 namespace platform {
@@ -16,11 +18,11 @@ void Win32Services::WaitProcessingEvents(int32_t milliseconds) {
     platform::WaitProcessingEvents(milliseconds);
 }
 
-bool Win32Services::RequestSessionAction(int32_t action, bool force) {
+model::RequestResult Win32Services::RequestSessionAction(int32_t action, bool force) {
     return platform::RequestSessionAction(action, force);
 }
 
-bool Win32Services::LaunchProgram(std::string_view commandLine) {
+model::RequestResult Win32Services::LaunchProgram(std::string_view commandLine) {
     return platform::LaunchProgram(wideTexts_.ToWide(commandLine));
 }
 
@@ -30,6 +32,19 @@ void Win32Services::ShowMessageBox(std::string_view message, std::string_view ca
 
 void Win32Services::PlayBeep() {
     MessageBeep(MB_OK);
+}
+
+// Handlers run on the thread of the windows: the request never outlives the program's main thread.
+void Win32Services::RequestKeepAwake() {
+    PreventIdleSleep();
+}
+
+void Win32Services::ReleaseKeepAwake() {
+    AllowIdleSleep();
+}
+
+core::Text Win32Services::SystemErrorText(uint32_t errorCode) {
+    return WideToGbk(SystemMessage(errorCode));
 }
 
 }  // namespace platform

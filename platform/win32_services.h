@@ -8,7 +8,7 @@
 namespace platform {
 
 // The services over Win32: local clock, waits through the real event loop, session requests,
-// program launch, message box and beep.
+// program launch, message box, beep, the request to keep the computer awake and the system's error texts.
 class Win32Services : public model::Services {
   public:
     // `wideTexts` restores a dropped path's characters outside code page 936 in the command line.
@@ -16,10 +16,13 @@ class Win32Services : public model::Services {
 
     core::DateTime CurrentTime() override;
     void WaitProcessingEvents(int32_t milliseconds) override;
-    bool RequestSessionAction(int32_t action, bool force) override;
-    bool LaunchProgram(std::string_view commandLine) override;
+    model::RequestResult RequestSessionAction(int32_t action, bool force) override;
+    model::RequestResult LaunchProgram(std::string_view commandLine) override;
     void ShowMessageBox(std::string_view message, std::string_view caption) override;
     void PlayBeep() override;
+    void RequestKeepAwake() override;
+    void ReleaseKeepAwake() override;
+    core::Text SystemErrorText(uint32_t errorCode) override;
 
   private:
     const WideTextMemory& wideTexts_;

@@ -1,9 +1,22 @@
 // The execution tick: carries out the chosen task once the target second has come.
+#include "scheduler/failure_message.h"
 #include "scheduler/schedule.h"
 
 namespace scheduler {
 
 using C = ControlId;
+
+namespace {
+
+constexpr std::string_view kMessageBoxCaption = "禾舟定时关机1.0";
+
+// A failure without an error code has no system text to ask for (the text for 0 reads "success").
+core::Text Detail(Services& services, const model::RequestResult& result) {
+    const core::Text systemText = result.errorCode != 0 ? services.SystemErrorText(result.errorCode) : "";
+    return FailureDetail(systemText, result.errorCode);
+}
+
+}  // namespace
 
 void Schedule::ExecutionTick() {
     const core::DateTime now = services_.CurrentTime();
@@ -24,19 +37,28 @@ void Schedule::ExecutionTick() {
 
 // Each control is read when its action is reached: a choice changed during the first wait counts.
 void Schedule::CarryOutActions() {
-    if (controls_.Checked(C::单选框_关闭计算机)) {
-        services_.RequestSessionAction(static_cast<int32_t>(model::SessionAction::ShutDown), true);
-    }
-    if (controls_.Checked(C::单选框_重启计算机)) {
-        services_.RequestSessionAction(static_cast<int32_t>(model::SessionAction::Restart), true);
-    }
-    if (controls_.Checked(C::单选框_注销计算机)) {
-        services_.RequestSessionAction(static_cast<int32_t>(model::SessionAction::LogOff), true);
-    }
+    using model::SessionAction;
+    if (controls_.Checked(C::单选框_关闭计算机)) RequestSession(SessionAction::ShutDown);
+    if (controls_.Checked(C::单选框_重启计算机)) RequestSession(SessionAction::Restart);
+    if (controls_.Checked(C::单选框_注销计算机)) RequestSession(SessionAction::LogOff);
     if (controls_.Checked(C::选择框_弹出信息框)) {
-        services_.ShowMessageBox(controls_.GetText(C::编辑框_自定义信息框内容), "禾舟定时关机1.0");
+        services_.ShowMessageBox(controls_.GetText(C::编辑框_自定义信息框内容), kMessageBoxCaption);
     }
-    if (controls_.Checked(C::单选框_运行文件)) services_.LaunchProgram(controls_.GetText(C::编辑框_文件路径));
+    if (controls_.Checked(C::单选框_运行文件)) Launch(controls_.GetText(C::编辑框_文件路径));
+}
+
+// A refused request is said out loud before the schedule returns to idle: otherwise the window would
+// look exactly as after a task that ran.
+void Schedule::RequestSession(model::SessionAction action) {
+    const model::RequestResult result = services_.RequestSessionAction(static_cast<int32_t>(action), true);
+    if (result.succeeded) return;
+    services_.ShowMessageBox(SessionFailureMessage(action, Detail(services_, result)), kMessageBoxCaption);
+}
+
+void Schedule::Launch(const core::Text& path) {
+    const model::RequestResult result = services_.LaunchProgram(path);
+    if (result.succeeded) return;
+    services_.ShowMessageBox(LaunchFailureMessage(path, Detail(services_, result)), kMessageBoxCaption);
 }
 
 void Schedule::ReturnToIdle() {
@@ -45,6 +67,7 @@ void Schedule::ReturnToIdle() {
     controls_.SetPeriod(C::时钟_倒计时, model::kTimerStop);
     controls_.SetPeriod(C::时钟_定时关机, model::kTimerStop);
     controls_.SetCaption(C::标签_倒计时显示, "");
+    AllowSleep();
 }
 
 }  // namespace scheduler

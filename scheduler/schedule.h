@@ -29,6 +29,9 @@ class Schedule {
     void SetThreshold();
     void CountdownTick();
     void ExecutionTick();
+    // The program is ending (its main window goes): a pending schedule ends with it, and its request
+    // to keep the computer awake is released.
+    void EndWithProgram();
 
     // The target time an idle schedule keeps until the first start (the start-up's current time).
     void SetInitialTarget(core::DateTime target) { targetTime_ = target; }
@@ -42,7 +45,11 @@ class Schedule {
     ScheduleInputs ReadInputs() const;
     void ShowTargetLine();
     void CarryOutActions();
+    void RequestSession(model::SessionAction action);
+    void Launch(const core::Text& path);
     void ReturnToIdle();
+    void KeepAwake();
+    void AllowSleep();
 
     Controls& controls_;
     Services& services_;
@@ -55,6 +62,10 @@ class Schedule {
     // Set while the task is being carried out: its waits and its message box dispatch ticks of the
     // execution timer, and such a nested tick must not carry the task out a second time.
     bool taskInProgress_ = false;
+    // Whether this schedule holds a request to keep the computer awake. A schedule ends in several ways,
+    // some nested inside others (中止 during the task's waits, the program closing), and only the first
+    // end releases the request.
+    bool keepingAwake_ = false;
 };
 
 }  // namespace scheduler

@@ -18,6 +18,8 @@ void Schedule::Start() {
         core::DateTimeDifference(targetTime_, services_.CurrentTime(), core::TimeUnit::Second);
     targetAheadAtStart_ = secondsAhead >= 1.0;
     controls_.SetPeriod(C::时钟_倒计时, 1000);
+    // Sleeping on idle would carry the computer past the target second and the task would never run.
+    KeepAwake();
 }
 
 ScheduleInputs Schedule::ReadInputs() const {
@@ -51,6 +53,7 @@ void Schedule::Stop() {
     controls_.SetPeriod(C::时钟_倒计时, model::kTimerStop);
     controls_.SetPeriod(C::时钟_定时关机, model::kTimerStop);
     controls_.SetCaption(C::标签_倒计时显示, "");
+    AllowSleep();
 }
 
 void Schedule::Cancel() {

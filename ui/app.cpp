@@ -56,6 +56,7 @@ void App::OnStartClicked() {
 }
 
 void App::OnMainWindowDestroyed() {
+    schedule_.EndWithProgram();
     shell_.RequestDestroy(C::WarningWindow);
     shell_.WithdrawDropTarget();
 }

@@ -26,6 +26,7 @@ constexpr Entry kScenarios[] = {
     {L"cancel_in_warning", e2e::CancelInWarning},
     {L"threshold", e2e::Threshold},
     {L"run_file", e2e::RunFile},
+    {L"run_file_gone", e2e::RunFileGone},
     {L"esc_in_warning", e2e::EscInWarning},
     {L"forced_logoff", e2e::ForcedLogoff},
     {L"choices", e2e::Choices},

@@ -149,6 +149,7 @@ int StopAfterStart(const Arguments& args);
 int CancelInWarning(const Arguments& args);
 int Threshold(const Arguments& args);
 int RunFile(const Arguments& args);
+int RunFileGone(const Arguments& args);
 int EscInWarning(const Arguments& args);
 int ForcedLogoff(const Arguments& args);
 int Choices(const Arguments& args);

@@ -300,6 +300,58 @@ int RunFile(const Arguments& args) {
     return Finish(program);
 }
 
+namespace {
+
+// The system's own words for an error, as this prefix's user language has them, on one line.
+std::wstring SystemText(DWORD errorCode) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        errorCode, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text = length > 0 ? std::wstring(buffer, length) : L"";
+    LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
+        text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+// The program chosen for a run-file task is deleted after 启动: at the target second the failure is
+// said, naming the path, and the window returns to idle.
+int RunFileGone(const Arguments& args) {
+    const std::wstring doomed = args.workFolder + L"\\即将删除的程序.exe";
+    const std::wstring marker = args.workFolder + L"\\e2e-marker.txt";  // the helper writes it next to itself
+    DeleteFileW(marker.c_str());
+    if (!Check(CopyFileW(args.helper.c_str(), doomed.c_str(), FALSE) != FALSE,
+               L"a copy of the helper to run")) {
+        return 1;
+    }
+    Program program(args.exe);
+    if (!program.Started()) return 1;
+    Click(program.Control(ControlId::单选框_运行文件));
+    HWND path = program.Control(ControlId::编辑框_文件路径);
+    Check(WaitFor([&] { return IsEnabledCtl(path); }, 3000), L"运行文件 enables the path box");
+    SetText(path, doomed);  // what a drop of the file onto the box leaves there
+    ChooseCountdownMode(program, 0, 0, 6);
+    SYSTEMTIME target{};
+    if (!StartSchedule(program, AddSeconds(LocalNow(), 6), AddSeconds(LocalNow(), 7), &target)) {
+        DeleteFileW(doomed.c_str());
+        return Finish(program);
+    }
+    Check(DeleteFileW(doomed.c_str()) != FALSE && SecondsBetween(LocalNow(), target) >= 2,
+          L"the file is deleted before the target second");
+
+    const std::wstring expected = L"运行文件失败：" + doomed + L"\r\n" + SystemText(ERROR_FILE_NOT_FOUND);
+    Note(L"expected message: " + expected);
+    SYSTEMTIME shownAt{};
+    if (AnswerMessageBox(program, expected, 15000, &shownAt)) CheckTaskRanAt(shownAt, target);
+    WaitIdle(program);
+    Check(!WaitFor([&] { return program.MessageBoxWindow() != nullptr; }, 2000), L"no second message box");
+    Check(GetFileAttributesW(marker.c_str()) == INVALID_FILE_ATTRIBUTES, L"nothing ran");
+    return Finish(program);
+}
+
 int EscInWarning(const Arguments& args) {
     Program program(args.exe);
     if (!program.Started()) return 1;

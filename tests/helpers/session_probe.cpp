@@ -25,8 +25,10 @@ int wmain() {
         return 5;
     }
     Note("requesting");
-    const bool accepted = platform::RequestSessionAction(3, true);
-    Note(accepted ? "result=1" : "result=0");
+    const model::RequestResult result = platform::RequestSessionAction(3, true);
+    std::printf("result=%d error=%lu\n", result.succeeded ? 1 : 0,
+                static_cast<unsigned long>(result.errorCode));
+    std::fflush(stdout);
     Sleep(20000);
     Note("still alive");
     return 7;

@@ -9,27 +9,6 @@ namespace {
 
 class ExecutionTest : public ProgramTest {
   protected:
-    // The services asked for, beeps left out: "session 1", "box <text>", "launch <command line>".
-    std::vector<std::string> Tasks() {
-        std::vector<std::string> tasks;
-        for (const ServiceCall& call : sim().calls) {
-            switch (call.kind) {
-                case ServiceCall::Kind::SessionAction:
-                    tasks.push_back("session " + std::to_string(call.action) +
-                                    (call.force ? "" : " unforced"));
-                    break;
-                case ServiceCall::Kind::MessageBox:
-                    tasks.push_back("box " + call.text);
-                    break;
-                case ServiceCall::Kind::Launch:
-                    tasks.push_back("launch " + call.text);
-                    break;
-                case ServiceCall::Kind::Beep:
-                    break;
-            }
-        }
-        return tasks;
-    }
     core::DateTime Target() { return sim().app().schedule().Target(); }
 };
 
@@ -50,7 +29,7 @@ TEST_F(ExecutionTest, BothModesCarryOutTheTaskAtTheTargetSecondThenIdle) {
         EXPECT_TRUE(WarningShown());
         sim().Advance(1000);
         ASSERT_EQ(Boxes(), 1);
-        const ServiceCall& box = sim().calls.back();
+        const ServiceCall& box = *sim().Last(ServiceCall::Kind::MessageBox);
         EXPECT_EQ(box.text, "下班了");
         EXPECT_EQ(box.caption, "禾舟定时关机1.0");
         EXPECT_TRUE(core::SameSecond(box.at, Moment(2011, 12, 27, 16, 56, 13)));
@@ -97,6 +76,103 @@ TEST_F(ExecutionTest, ChosenActionsInOrder) {
     }
 }
 
+// A refused request or a failed launch is said in a box of its own, at the target second, before the
+// schedule returns to idle; an accepted one shows nothing.
+TEST_F(ExecutionTest, FailuresAreSaidInTheSystemsWordsThenIdle) {
+    using K = ServiceCall::Kind;
+    const struct {
+        const char* name;
+        std::vector<C> clicks;
+        const char* dropped;  // a file dropped on the path box after the clicks, or null
+        K failing;
+        uint32_t errorCode;  // 0: the request succeeds
+        std::vector<std::string> tasks;
+    } cases[] = {
+        {"shut-down accepted", {}, nullptr, K::SessionAction, 0, {"session 1"}},
+        {"shut-down without the privilege",
+         {},
+         nullptr,
+         K::SessionAction,
+         1300,
+         {"session 1", "box 关闭计算机失败：并非所有被引用的特权或组都分配给呼叫方。"}},
+        {"restart refused",
+         {C::单选框_重启计算机},
+         nullptr,
+         K::SessionAction,
+         5,
+         {"session 2", "box 重启计算机失败：拒绝访问。"}},
+        {"log-off refused with a code the system has no text for",
+         {C::单选框_注销计算机},
+         nullptr,
+         K::SessionAction,
+         1190,
+         {"session 3", "box 注销计算机失败：错误代码 1190"}},
+        {"file started",
+         {C::单选框_运行文件},
+         "C:\\工具\\tool.exe",
+         K::Launch,
+         0,
+         {"launch C:\\工具\\tool.exe"}},
+        {"file gone",
+         {C::单选框_运行文件},
+         "C:\\工具\\tool.exe",
+         K::Launch,
+         2,
+         {"launch C:\\工具\\tool.exe", "box 运行文件失败：C:\\工具\\tool.exe\r\n系统找不到指定的文件。"}},
+        {"two files dropped",
+         {C::单选框_运行文件},
+         "C:\\a.exe\r\nC:\\b.exe\r\n",
+         K::Launch,
+         2,
+         {"launch C:\\a.exe\r\nC:\\b.exe\r\n",
+          "box 运行文件失败：C:\\a.exe\r\nC:\\b.exe\r\n系统找不到指定的文件。"}},
+        {"nothing dropped: the box's hint is no program",
+         {C::单选框_运行文件},
+         nullptr,
+         K::Launch,
+         2,
+         {"launch 将要运行的文件拖拽到此处获得文件路径",
+          "box 运行文件失败：将要运行的文件拖拽到此处获得文件路径\r\n系统找不到指定的文件。"}},
+        {"a document: the system's text names it",
+         {C::单选框_运行文件},
+         "D:\\说明 %1.txt",
+         K::Launch,
+         193,
+         {"launch D:\\说明 %1.txt",
+          "box 运行文件失败：D:\\说明 %1.txt\r\nD:\\说明 %1.txt 不是有效的 Win32 应用程序。"}},
+        {"message, then access to the file denied",
+         {C::单选框_运行文件, C::选择框_弹出信息框},
+         "C:\\tool.exe",
+         K::Launch,
+         5,
+         {"box 自定义信息框内容", "launch C:\\tool.exe", "box 运行文件失败：C:\\tool.exe\r\n拒绝访问。"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch(Moment(2011, 12, 27, 16, 56, 7));
+        for (C click : c.clicks) ASSERT_TRUE(sim().Click(click));
+        if (c.dropped != nullptr) {
+            ASSERT_TRUE(sim().DropFiles(c.dropped));
+        }
+        sim().FailRequests(c.failing, c.errorCode);
+        StartCountdown(0, 0, 3);
+        sim().Advance(20000);
+        EXPECT_EQ(Tasks(), c.tasks);
+        // The first box comes in the target second.
+        bool firstBox = true;
+        for (const ServiceCall& call : sim().calls) {
+            if (call.kind != K::MessageBox) continue;
+            EXPECT_EQ(call.caption, "禾舟定时关机1.0");
+            if (firstBox) {
+                EXPECT_TRUE(core::SameSecond(call.at, Moment(2011, 12, 27, 16, 56, 11)));
+            }
+            firstBox = false;
+        }
+        EXPECT_TRUE(Idle());
+        EXPECT_FALSE(WarningShown());
+    }
+}
+
 // Stop pressed during the first wait of the target second comes too late to prevent the task.
 TEST_F(ExecutionTest, StopInsideTheFirstWaitStillCarriesOutTheTask) {
     ChooseMessageTask("m");
@@ -140,7 +216,8 @@ TEST_F(ExecutionTest, TickThatMissesTheTargetSecondRunsTheTaskOneSecondLate) {
     StartCountdown(0, 0, 1);
     sim().Advance(5000);
     ASSERT_EQ(Boxes(), 1);
-    EXPECT_TRUE(core::SameSecond(sim().calls.back().at, Moment(2011, 12, 27, 16, 56, 12)));
+    EXPECT_TRUE(
+        core::SameSecond(sim().Last(ServiceCall::Kind::MessageBox)->at, Moment(2011, 12, 27, 16, 56, 12)));
     EXPECT_TRUE(Idle());
 }
 

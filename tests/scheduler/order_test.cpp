@@ -34,7 +34,8 @@ TEST_F(OrderTest, StartThenStop) {
                                    {"enable", C::按钮_中止},
                                    {"start", C::时钟_定时关机},
                                    {"caption", C::标签_关机时间},
-                                   {"start", C::时钟_倒计时}}));
+                                   {"start", C::时钟_倒计时},
+                                   {"keep awake", C::None}}));
     log_.writes.clear();
     schedule_.Stop();
     EXPECT_EQ(log_.writes, Writes({{"disable", C::按钮_中止},
@@ -42,7 +43,8 @@ TEST_F(OrderTest, StartThenStop) {
                                    {"hide", C::WarningWindow},
                                    {"stop", C::时钟_倒计时},
                                    {"stop", C::时钟_定时关机},
-                                   {"caption", C::标签_倒计时显示}}));
+                                   {"caption", C::标签_倒计时显示},
+                                   {"release awake", C::None}}));
 }
 
 TEST_F(OrderTest, ExecutionTickAtTheTarget) {
@@ -63,7 +65,8 @@ TEST_F(OrderTest, ExecutionTickAtTheTarget) {
                                    {"enable", C::按钮_启动},
                                    {"stop", C::时钟_倒计时},
                                    {"stop", C::时钟_定时关机},
-                                   {"caption", C::标签_倒计时显示}}));
+                                   {"caption", C::标签_倒计时显示},
+                                   {"release awake", C::None}}));
 }
 
 TEST_F(OrderTest, CreatedHandler) {

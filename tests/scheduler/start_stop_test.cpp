@@ -50,7 +50,7 @@ TEST_F(StartStopTest, StopAndCancelReturnToIdleKeepingTheTargetLine) {
         EXPECT_EQ(controls().Caption(C::标签_关机时间), "设定操作时间：2011年12月27日16时56分48秒");
         EXPECT_TRUE(core::SameSecond(sim().app().schedule().Target(), sim().clock.CurrentTime()));
         sim().Advance(60000);
-        EXPECT_EQ(sim().calls.size(), static_cast<size_t>(Beeps()));  // no task was carried out
+        EXPECT_TRUE(Tasks().empty());
     }
 }
 

@@ -25,17 +25,19 @@ constexpr milliseconds kMarkerTimeout{10000};
 // Launches through the services, as the execution tick does with the path box's GBK text.
 struct TimedLaunch {
     bool started;
+    uint32_t errorCode;
     long long milliseconds;
 };
 TimedLaunch Launch(platform::Win32Services& services, const std::wstring& text) {
     const auto start = std::chrono::steady_clock::now();
-    const bool started = services.LaunchProgram(platform::WideToGbk(text));
+    const model::RequestResult result = services.LaunchProgram(platform::WideToGbk(text));
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    return {started, std::chrono::duration_cast<milliseconds>(elapsed).count()};
+    return {result.succeeded, result.errorCode, std::chrono::duration_cast<milliseconds>(elapsed).count()};
 }
 
 void Report(const char* what, const TimedLaunch& launch) {
-    std::printf("[ figure   ] launch of %s: %s after %lld ms\n", what, launch.started ? "started" : "refused",
+    std::printf("[ figure   ] launch of %s: %s (error %lu) after %lld ms\n", what,
+                launch.started ? "started" : "refused", static_cast<unsigned long>(launch.errorCode),
                 launch.milliseconds);
 }
 
@@ -86,16 +88,24 @@ TEST_F(LaunchTest, RefusesWhatIsNoProgram) {
         WriteFile(file, "notes", 5, &written, nullptr);
         CloseHandle(file);
     }
+    // CreateProcess's own error comes back: the codes Windows and Wine agree on are checked.
     struct Case {
         const char* name;
         std::wstring text;
+        DWORD errorCode;  // 0: any error
     };
-    for (const Case& c : {Case{"an empty command line", L""}, Case{"a document", document.wstring()},
-                          Case{"a folder", scratch_.Path().wstring()}}) {
+    for (const Case& c :
+         {Case{"an empty command line", L"", 0}, Case{"a document", document.wstring(), ERROR_BAD_EXE_FORMAT},
+          Case{"a folder", scratch_.Path().wstring(), 0},
+          Case{"a file that is gone", (scratch_.Path() / L"gone.exe").wstring(), ERROR_FILE_NOT_FOUND}}) {
         SCOPED_TRACE(c.name);
         const TimedLaunch launch = Launch(services_, c.text);
         Report(c.name, launch);
         EXPECT_FALSE(launch.started);
+        EXPECT_NE(launch.errorCode, 0u);
+        if (c.errorCode != 0) {
+            EXPECT_EQ(launch.errorCode, c.errorCode);
+        }
     }
 }
 

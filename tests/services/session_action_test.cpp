@@ -53,23 +53,28 @@ INSTANTIATE_TEST_SUITE_P(AllActions, SessionFlagsTest, testing::ValuesIn(kFlagCa
 // A recording stand-in for the operating system: nothing here ends a session.
 struct FakeSystem {
     static inline bool nt = true;
-    static inline bool privilegeGranted = true;
-    static inline bool exitAccepted = true;
+    static inline DWORD privilegeError = ERROR_SUCCESS;
+    static inline DWORD exitError = ERROR_SUCCESS;
     static inline std::vector<std::string> calls;
     static inline std::vector<UINT> exitFlags;
+    static inline std::vector<DWORD> exitReasons;
 
+    static model::RequestResult Result(DWORD error) {
+        return error == ERROR_SUCCESS ? model::RequestResult{} : model::RequestResult{false, error};
+    }
     static bool IsNt() {
         calls.push_back("platform");
         return nt;
     }
-    static bool EnablePrivilege() {
+    static model::RequestResult EnablePrivilege() {
         calls.push_back("privilege");
-        return privilegeGranted;
+        return Result(privilegeError);
     }
-    static bool RequestExit(UINT flags) {
+    static model::RequestResult RequestExit(UINT flags, DWORD reason) {
         calls.push_back("exit");
         exitFlags.push_back(flags);
-        return exitAccepted;
+        exitReasons.push_back(reason);
+        return Result(exitError);
     }
     static platform::SessionSystem System() { return {IsNt, EnablePrivilege, RequestExit}; }
 };
@@ -78,51 +83,67 @@ class RequestSessionActionTest : public testing::Test {
   protected:
     void SetUp() override {
         FakeSystem::nt = true;
-        FakeSystem::privilegeGranted = true;
-        FakeSystem::exitAccepted = true;
+        FakeSystem::privilegeError = ERROR_SUCCESS;
+        FakeSystem::exitError = ERROR_SUCCESS;
         FakeSystem::calls.clear();
         FakeSystem::exitFlags.clear();
+        FakeSystem::exitReasons.clear();
     }
 };
 
 TEST_F(RequestSessionActionTest, OutOfRangeActionsTouchNothing) {
     for (int32_t action : {0, 4, -1, INT32_MIN, INT32_MAX}) {
         SCOPED_TRACE(action);
-        EXPECT_FALSE(platform::RequestSessionAction(action, true, FakeSystem::System()));
+        const model::RequestResult result =
+            platform::RequestSessionAction(action, true, FakeSystem::System());
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_EQ(result.errorCode, static_cast<uint32_t>(ERROR_INVALID_PARAMETER));
         EXPECT_TRUE(FakeSystem::calls.empty());
     }
 }
 
-TEST_F(RequestSessionActionTest, EnablesThePrivilegeThenRequestsTheFlags) {
+// SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER | SHTDN_REASON_FLAG_PLANNED: both codes are 0.
+constexpr DWORD kPlannedOther = 0x80000000;
+
+TEST_F(RequestSessionActionTest, EnablesThePrivilegeThenRequestsTheFlagsWithThePlannedReason) {
     struct Case {
         int32_t action;
+        bool force;
         bool nt;
         UINT flags;
     };
-    for (const Case& c : {Case{1, true, 0xC}, Case{1, false, 0x5}, Case{2, true, 0x6}, Case{3, true, 0x4}}) {
-        SCOPED_TRACE(testing::Message() << "action " << c.action << " nt " << c.nt);
+    for (const Case& c : {Case{1, true, true, 0xC}, Case{1, true, false, 0x5}, Case{2, true, true, 0x6},
+                          Case{3, true, true, 0x4}, Case{1, false, true, 0x8}, Case{3, false, true, 0x0}}) {
+        SCOPED_TRACE(testing::Message() << "action " << c.action << " force " << c.force << " nt " << c.nt);
         SetUp();
         FakeSystem::nt = c.nt;
-        EXPECT_TRUE(platform::RequestSessionAction(c.action, true, FakeSystem::System()));
+        EXPECT_TRUE(platform::RequestSessionAction(c.action, c.force, FakeSystem::System()).succeeded);
         ASSERT_FALSE(FakeSystem::calls.empty());
         EXPECT_EQ(FakeSystem::calls.front(), "privilege");
         EXPECT_EQ(FakeSystem::calls.back(), "exit");
         EXPECT_EQ(FakeSystem::exitFlags, std::vector<UINT>{c.flags});
+        EXPECT_EQ(FakeSystem::exitReasons, std::vector<DWORD>{kPlannedOther});
     }
 }
 
-TEST_F(RequestSessionActionTest, RequestsNothingWithoutThePrivilegeEvenToLogOff) {
-    FakeSystem::privilegeGranted = false;
+// Each refusal carries the error of the step that refused.
+TEST_F(RequestSessionActionTest, ARefusalCarriesTheErrorOfTheStepThatRefused) {
     for (int32_t action : {1, 2, 3}) {
-        SCOPED_TRACE(action);
-        EXPECT_FALSE(platform::RequestSessionAction(action, true, FakeSystem::System()));
-        EXPECT_TRUE(FakeSystem::exitFlags.empty());
+        SCOPED_TRACE(testing::Message() << "privilege refused, action " << action);
+        SetUp();
+        FakeSystem::privilegeError = ERROR_NOT_ALL_ASSIGNED;
+        const model::RequestResult result =
+            platform::RequestSessionAction(action, true, FakeSystem::System());
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_EQ(result.errorCode, static_cast<uint32_t>(ERROR_NOT_ALL_ASSIGNED));
+        EXPECT_TRUE(FakeSystem::exitFlags.empty());  // nothing requested, log-off included
     }
-}
-
-TEST_F(RequestSessionActionTest, ARefusedRequestIsFalse) {
-    FakeSystem::exitAccepted = false;
-    EXPECT_FALSE(platform::RequestSessionAction(2, true, FakeSystem::System()));
+    SCOPED_TRACE("ExitWindowsEx refused");
+    SetUp();
+    FakeSystem::exitError = ERROR_ACCESS_DENIED;
+    const model::RequestResult result = platform::RequestSessionAction(2, true, FakeSystem::System());
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_EQ(result.errorCode, static_cast<uint32_t>(ERROR_ACCESS_DENIED));
     EXPECT_EQ(FakeSystem::exitFlags, std::vector<UINT>{0x6});
 }
 
@@ -151,7 +172,9 @@ bool ShutdownPrivilegeEnabled() {
 // Only the process's own token changes; no session is requested.
 TEST(EnableShutdownPrivilegeTest, EnablesItInTheOwnToken) {
     EXPECT_TRUE(platform::IsNtPlatform());
-    EXPECT_TRUE(platform::EnableShutdownPrivilege());
+    const model::RequestResult result = platform::EnableShutdownPrivilege();
+    EXPECT_TRUE(result.succeeded);
+    EXPECT_EQ(result.errorCode, 0u);
     EXPECT_TRUE(ShutdownPrivilegeEnabled());
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/datetime.h"
 #include "tests/sim/simulation.h"
@@ -49,6 +50,42 @@ class ProgramTest : public ::testing::Test {
     core::Text Digits() { return controls().Caption(C::标签_倒计时读秒); }
     bool WarningShown() { return controls().Visible(C::WarningWindow); }
     int Boxes() { return sim().Count(ServiceCall::Kind::MessageBox); }
+    // The services asked for, beeps left out: "keep awake", "release awake", "session 1" (" unforced"
+    // when not forced), "box <text>", "launch <command line>".
+    std::vector<std::string> Requests() {
+        std::vector<std::string> requests;
+        for (const ServiceCall& call : sim().calls) {
+            switch (call.kind) {
+                case ServiceCall::Kind::SessionAction:
+                    requests.push_back("session " + std::to_string(call.action) +
+                                       (call.force ? "" : " unforced"));
+                    break;
+                case ServiceCall::Kind::MessageBox:
+                    requests.push_back("box " + call.text);
+                    break;
+                case ServiceCall::Kind::Launch:
+                    requests.push_back("launch " + call.text);
+                    break;
+                case ServiceCall::Kind::KeepAwake:
+                    requests.push_back("keep awake");
+                    break;
+                case ServiceCall::Kind::ReleaseKeepAwake:
+                    requests.push_back("release awake");
+                    break;
+                case ServiceCall::Kind::Beep:
+                    break;
+            }
+        }
+        return requests;
+    }
+    // The tasks carried out: the requests without the keep-awake pair.
+    std::vector<std::string> Tasks() {
+        std::vector<std::string> tasks;
+        for (std::string& request : Requests()) {
+            if (request != "keep awake" && request != "release awake") tasks.push_back(std::move(request));
+        }
+        return tasks;
+    }
     int Beeps() { return sim().Count(ServiceCall::Kind::Beep); }
     bool Pending() {
         return controls().Disabled(C::按钮_启动) && !controls().Disabled(C::按钮_中止) &&

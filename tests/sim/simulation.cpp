@@ -17,15 +17,18 @@ class Simulation::Services final : public model::Services {
         sim_.RunUntil(sim_.clock.NowMs() + milliseconds + 1);
     }
 
-    bool RequestSessionAction(int32_t action, bool force) override {
+    model::RequestResult RequestSessionAction(int32_t action, bool force) override {
         sim_.Record(ServiceCall::Kind::SessionAction, action, force);
-        return true;
+        return Result(sim_.sessionError_);
     }
 
-    bool LaunchProgram(std::string_view commandLine) override {
+    model::RequestResult LaunchProgram(std::string_view commandLine) override {
         sim_.Record(ServiceCall::Kind::Launch, 0, false, commandLine);
+        // A program that could not be started holds nothing: only a started one is waited for.
+        if (commandLine.empty()) return Result(2);  // CreateProcess's ERROR_FILE_NOT_FOUND
+        if (sim_.launchError_ != 0) return Result(sim_.launchError_);
         sim_.Busy(sim_.launchBusyMs_);
-        return !commandLine.empty();
+        return {};
     }
 
     // Task-modal: the user reaches no window, but the box's own loop dispatches ticks until OK.
@@ -38,7 +41,19 @@ class Simulation::Services final : public model::Services {
 
     void PlayBeep() override { sim_.Record(ServiceCall::Kind::Beep); }
 
+    void RequestKeepAwake() override { sim_.Record(ServiceCall::Kind::KeepAwake); }
+    void ReleaseKeepAwake() override { sim_.Record(ServiceCall::Kind::ReleaseKeepAwake); }
+
+    core::Text SystemErrorText(uint32_t errorCode) override {
+        const auto text = sim_.systemTexts.find(errorCode);
+        return text != sim_.systemTexts.end() ? text->second : core::Text();
+    }
+
   private:
+    static model::RequestResult Result(uint32_t errorCode) {
+        return errorCode == 0 ? model::RequestResult{} : model::RequestResult{false, errorCode};
+    }
+
     Simulation& sim_;
 };
 
@@ -155,10 +170,22 @@ bool Simulation::DropFiles(std::string_view text) {
     return true;
 }
 
+void Simulation::FailRequests(ServiceCall::Kind kind, uint32_t errorCode) {
+    if (kind == ServiceCall::Kind::SessionAction) sessionError_ = errorCode;
+    if (kind == ServiceCall::Kind::Launch) launchError_ = errorCode;
+}
+
 int Simulation::Count(ServiceCall::Kind kind) const {
     int count = 0;
     for (const ServiceCall& call : calls) count += call.kind == kind ? 1 : 0;
     return count;
+}
+
+const ServiceCall* Simulation::Last(ServiceCall::Kind kind) const {
+    for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+        if (call->kind == kind) return &*call;
+    }
+    return nullptr;
 }
 
 void Simulation::Record(ServiceCall::Kind kind, int32_t action, bool force, std::string_view text,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ namespace sim {
 
 // A service the program asked for, in the order asked.
 struct ServiceCall {
-    enum class Kind { SessionAction, Launch, MessageBox, Beep };
+    enum class Kind { SessionAction, Launch, MessageBox, Beep, KeepAwake, ReleaseKeepAwake };
     Kind kind = Kind::Beep;
     int32_t action = 0;       // SessionAction
     bool force = false;       // SessionAction
@@ -66,12 +67,17 @@ class Simulation {
     void SetMessageBoxUser(std::function<void(Simulation&)> user) { messageBoxUser_ = std::move(user); }
     // How long a launch holds the thread (waiting for the started program to become idle).
     void SetLaunchBusy(int64_t milliseconds) { launchBusyMs_ = milliseconds; }
+    // Makes every later request of `kind` (SessionAction or Launch) fail with the system error `errorCode`;
+    // 0 lets them succeed again. An empty command line always fails to launch (error 2, file not found).
+    void FailRequests(ServiceCall::Kind kind, uint32_t errorCode);
     // Routes events to `sink` in place of the program's own handlers (null: back to them).
     void SetSink(model::EventSink* sink) { sink_ = sink != nullptr ? sink : app_.get(); }
     ui::App& app() { return *app_; }
     model::Services& services();
 
     int Count(ServiceCall::Kind kind) const;
+    // The last call of `kind`; null when there was none.
+    const ServiceCall* Last(ServiceCall::Kind kind) const;
     bool MessageBoxOpen() const { return modalDepth_ > 0; }
 
     VirtualClock clock;
@@ -79,6 +85,13 @@ class Simulation {
     SimShell shell{controls};
     scheduler::ProgramVariables variables;
     std::vector<ServiceCall> calls;
+    // The system's texts for error codes, as a Chinese Windows words them; a code not listed has none.
+    std::map<uint32_t, core::Text> systemTexts = {
+        {2, "系统找不到指定的文件。"},
+        {5, "拒绝访问。"},
+        {193, "%1 不是有效的 Win32 应用程序。"},
+        {1300, "并非所有被引用的特权或组都分配给呼叫方。"},
+    };
 
   private:
     class Services;
@@ -97,6 +110,8 @@ class Simulation {
     model::EventSink* sink_ = nullptr;
     std::function<void(Simulation&)> messageBoxUser_;
     int64_t launchBusyMs_ = 0;
+    uint32_t sessionError_ = 0;
+    uint32_t launchError_ = 0;
     int modalDepth_ = 0;
     std::vector<UserAction> userActions_;  // in the order given; the earliest due runs first
 };

@@ -58,11 +58,11 @@ class WriteLog final : public model::Controls, public model::Services, public mo
         writes.push_back("wait " + std::to_string(ms));
         sim_.services().WaitProcessingEvents(ms);
     }
-    bool RequestSessionAction(int32_t action, bool force) override {
+    model::RequestResult RequestSessionAction(int32_t action, bool force) override {
         writes.push_back("session " + std::to_string(action));
         return sim_.services().RequestSessionAction(action, force);
     }
-    bool LaunchProgram(std::string_view commandLine) override {
+    model::RequestResult LaunchProgram(std::string_view commandLine) override {
         writes.push_back("launch");
         return sim_.services().LaunchProgram(commandLine);
     }
@@ -71,6 +71,17 @@ class WriteLog final : public model::Controls, public model::Services, public mo
         sim_.services().ShowMessageBox(message, caption);
     }
     void PlayBeep() override { writes.push_back("beep"); }
+    void RequestKeepAwake() override {
+        writes.push_back("keep awake");
+        sim_.services().RequestKeepAwake();
+    }
+    void ReleaseKeepAwake() override {
+        writes.push_back("release awake");
+        sim_.services().ReleaseKeepAwake();
+    }
+    core::Text SystemErrorText(uint32_t errorCode) override {
+        return sim_.services().SystemErrorText(errorCode);
+    }
 
     void EnableCustomControlLook() override { writes.push_back("look"); }
     void LoadWindow(const model::WindowDescription& description) override {

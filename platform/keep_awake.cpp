@@ -1,0 +1,17 @@
+#include "platform/keep_awake.h"
+
+#include <windows.h>
+
+namespace platform {
+
+// SetThreadExecutionState returns the previous state, or 0 when it fails; a failure leaves the
+// computer's own sleep settings in force, which is all there is to fall back on.
+void PreventIdleSleep() {
+    SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED);
+}
+
+void AllowIdleSleep() {
+    SetThreadExecutionState(ES_CONTINUOUS);
+}
+
+}  // namespace platform

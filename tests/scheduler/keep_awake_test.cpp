@@ -1,0 +1,117 @@
+// The request to keep the computer awake: one per schedule, from 启动 to the schedule's end, released
+// exactly once however the schedule ends.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/sim/program_fixture.h"
+
+namespace sim {
+namespace {
+
+using KeepAwakeTest = ProgramTest;
+
+TEST_F(KeepAwakeTest, EveryWayAScheduleEndsReleasesTheRequestOnce) {
+    const struct {
+        const char* name;
+        std::function<void()> story;
+        std::vector<std::string> requests;
+    } cases[] = {
+        {"the message task ran",
+         [&] {
+             ChooseMessageTask("m");
+             StartCountdown(0, 0, 3);
+         },
+         {"keep awake", "box m", "release awake"}},
+        {"the file ran",
+         [&] {
+             ASSERT_TRUE(sim().Click(C::单选框_运行文件));
+             ASSERT_TRUE(sim().DropFiles("C:\\tool.exe"));
+             StartCountdown(0, 0, 3);
+         },
+         {"keep awake", "launch C:\\tool.exe", "release awake"}},
+        {"the shut-down was refused",
+         [&] {
+             sim().FailRequests(ServiceCall::Kind::SessionAction, 5);
+             StartCountdown(0, 0, 3);
+         },
+         {"keep awake", "session 1", "box 关闭计算机失败：拒绝访问。", "release awake"}},
+        {"中止",
+         [&] {
+             StartCountdown(0, 0, 30);
+             sim().Advance(2000);
+             ASSERT_TRUE(sim().Click(C::按钮_中止));
+         },
+         {"keep awake", "release awake"}},
+        {"取消任务 in the warning",
+         [&] {
+             StartCountdown(0, 0, 30);
+             sim().Advance(5000);
+             ASSERT_TRUE(sim().Click(C::按钮_取消任务));
+         },
+         {"keep awake", "release awake"}},
+        {"the program closed while pending",
+         [&] {
+             StartCountdown(0, 0, 30);
+             sim().Advance(2000);
+             sim().CloseProgram();
+         },
+         {"keep awake", "release awake"}},
+        {"a target already past stays pending until 中止",
+         [&] {
+             ASSERT_TRUE(sim().Click(C::按钮_启动));
+             sim().Advance(30000);
+             ASSERT_TRUE(Pending());
+             ASSERT_TRUE(sim().Click(C::按钮_中止));
+         },
+         {"keep awake", "release awake"}},
+        // The execution tick's first wait dispatches the click: the task still runs, and its return to
+        // idle finds the request already released.
+        {"中止 inside the task's first wait",
+         [&] {
+             ChooseMessageTask("m");
+             StartCountdown(0, 0, 5);  // the target tick at 6001 ms
+             sim().At(6101, [&] { ASSERT_TRUE(sim().Click(C::按钮_中止)); });
+         },
+         {"keep awake", "release awake", "box m"}},
+        {"the program closed inside the task's first wait",
+         [&] {
+             ChooseMessageTask("m");
+             StartCountdown(0, 0, 5);
+             sim().At(6101, [&] { sim().CloseProgram(); });
+         },
+         {"keep awake", "release awake", "box m"}},
+        // A schedule started again inside the wait is ended by the outer tick's return to idle, which
+        // stops its timers: its own request goes with it.
+        {"started again inside the task's first wait",
+         [&] {
+             ChooseMessageTask("m");
+             StartCountdown(0, 0, 5);
+             sim().At(6101, [&] {
+                 ASSERT_TRUE(sim().Click(C::按钮_中止));
+                 ASSERT_TRUE(sim().Click(C::按钮_启动));
+             });
+         },
+         {"keep awake", "release awake", "keep awake", "box m", "release awake"}},
+        {"started again after the task",
+         [&] {
+             ChooseMessageTask("m");
+             StartCountdown(0, 0, 3);
+             sim().Advance(10000);
+             StartCountdown(0, 0, 3);
+         },
+         {"keep awake", "box m", "release awake", "keep awake", "box m", "release awake"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch(Moment(2011, 12, 27, 16, 56, 7));
+        c.story();
+        sim().Advance(30000);
+        EXPECT_TRUE(Idle() || !controls().Visible(C::MainWindow));
+        sim().CloseProgram();  // an idle program has nothing to release
+        EXPECT_EQ(Requests(), c.requests);
+    }
+}
+
+}  // namespace
+}  // namespace sim
