@@ -122,7 +122,7 @@ class WebView::Impl {
   private:
     bool CreateBrowser() {
         ComPtr<IOleObject> object;
-        HRESULT result = CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
+        HRESULT result = CoCreateInstance(__uuidof(WebBrowser), nullptr, CLSCTX_INPROC_SERVER, __uuidof(IOleObject),
                                           reinterpret_cast<void**>(object.GetAddressOf()));
         if (FAILED(result)) {
             Report(L"CoCreateInstance(WebBrowser)", result);
