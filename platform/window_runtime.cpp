@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "model/dpi_scale.h"
 #include "model/window_identity.h"
 #include "platform/control_subclass.h"
+#include "platform/display_scale.h"
 #include "platform/text_win32.h"
 #include "resources/resource_ids.h"
 
@@ -85,6 +87,17 @@ bool IsCombo(ControlKind kind) {
     return kind == ControlKind::DropDownList || kind == ControlKind::EditableDropDown;
 }
 
+// A combo box's window is as tall as the field and its open list together: at least 160 pixels at
+// 96 DPI, so that the list shows several items.
+constexpr int32_t kComboTotalHeight = 160;
+
+// The row's place at `dpi`, with a combo box's total height.
+model::Rect PlaceAtDpi(const model::ControlDescription& row, int32_t dpi) {
+    model::Rect place = model::ScaleToDpi(row.rect, dpi);
+    if (IsCombo(row.kind)) place.height = std::max(place.height, model::ScaleToDpi(kComboTotalHeight, dpi));
+    return place;
+}
+
 // Radio buttons with the same parent form one group: the first radio of a parent starts it, and the
 // first other control after the parent's last radio ends it.
 std::vector<DWORD> GroupStyles(const model::WindowDescription& description) {
@@ -115,17 +128,19 @@ std::vector<DWORD> GroupStyles(const model::WindowDescription& description) {
     return styles;
 }
 
-// Items one pixel taller than the font gives; the closed field keeps its own height. Wine honours
-// CB_SETITEMHEIGHT only for owner-drawn combo boxes, so the list box is told directly as well.
-void SetListItemHeight(HWND combo) {
+// Items one pixel (at 96 DPI) taller than the font gives; the closed field keeps its own height. Wine
+// honours CB_SETITEMHEIGHT only for owner-drawn combo boxes, so the list box is told directly as well.
+// Call it after each change of font: the font resets the item height.
+void SetListItemHeight(HWND combo, int32_t dpi) {
     const LRESULT itemHeight = SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0);
     if (itemHeight <= 0) return;
-    SendMessageW(combo, CB_SETITEMHEIGHT, 0, itemHeight + 1);
-    if (SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0) == itemHeight + 1) return;
+    const LRESULT taller = itemHeight + model::ScaleToDpi(1, dpi);
+    SendMessageW(combo, CB_SETITEMHEIGHT, 0, taller);
+    if (SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0) == taller) return;
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
     if (GetComboBoxInfo(combo, &info) && info.hwndList != nullptr)
-        SendMessageW(info.hwndList, LB_SETITEMHEIGHT, 0, itemHeight + 1);
+        SendMessageW(info.hwndList, LB_SETITEMHEIGHT, 0, taller);
 }
 
 // The program's icon for the title bar and the taskbar, stored with the window itself.
@@ -160,7 +175,9 @@ WindowRuntime::~WindowRuntime() {
     for (HWND hwnd : {warning_.hwnd, main_.hwnd}) {
         if (hwnd != nullptr && IsWindow(hwnd)) DestroyWindow(hwnd);
     }
-    for (auto& font : fonts_) DeleteObject(font.second);
+    for (auto& font : fonts_) {
+        if (font.owned) DeleteObject(font.font);
+    }
     for (auto& brush : brushes_) DeleteObject(brush.second);
 }
 
@@ -187,18 +204,28 @@ HWND WindowRuntime::Load(const model::WindowDescription& description) {
     WindowRecord* window = WindowOf(description.id);
     if (window == nullptr || window->hwnd != nullptr || !RegisterClasses()) return nullptr;
     window->description = &description;
+    window->dpi = SystemDpi();
     creating_ = window;
-    HWND hwnd = CreateTopLevel(description);
+    HWND hwnd = CreateTopLevel(description, window->dpi);
     creating_ = nullptr;
     if (hwnd == nullptr) return nullptr;
     window->hwnd = hwnd;
+    // The centre of the work area may lie on a monitor of another scale than the system's.
+    const int32_t dpi = WindowDpi(hwnd);
+    if (dpi != window->dpi) {
+        window->dpi = dpi;
+        const RECT rect = CentredRect(model::ScaleToDpi(description.outerWidth, dpi),
+                                      model::ScaleToDpi(description.outerHeight, dpi));
+        SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     if (description.hasIcon) SetIcons(hwnd);
-    CreateControls(description, hwnd);
+    CreateControls(*window);
     FixStackingOrder(description);
     return hwnd;
 }
 
-HWND WindowRuntime::CreateTopLevel(const model::WindowDescription& description) {
+HWND WindowRuntime::CreateTopLevel(const model::WindowDescription& description, int32_t dpi) {
     const bool isMain = description.id == ControlId::MainWindow;
     DWORD style = WS_CLIPCHILDREN;
     DWORD exStyle = 0;
@@ -210,13 +237,15 @@ HWND WindowRuntime::CreateTopLevel(const model::WindowDescription& description) 
         exStyle |= WS_EX_APPWINDOW;
     }
     if (description.topmost) exStyle |= WS_EX_TOPMOST;
-    const RECT rect = CentredRect(description.outerWidth, description.outerHeight);
+    const RECT rect = CentredRect(model::ScaleToDpi(description.outerWidth, dpi),
+                                  model::ScaleToDpi(description.outerHeight, dpi));
     return CreateWindowExW(exStyle, isMain ? model::kMainWindowClass : model::kWarningWindowClass,
                            GbkToWide(description.title).c_str(), style, rect.left, rect.top,
                            rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, instance_, this);
 }
 
-void WindowRuntime::CreateControls(const model::WindowDescription& description, HWND window) {
+void WindowRuntime::CreateControls(const WindowRecord& window) {
+    const model::WindowDescription& description = *window.description;
     const auto& rows = description.controls;
     const std::vector<DWORD> groupStyles = GroupStyles(description);
     for (const auto& row : rows) {
@@ -232,17 +261,19 @@ void WindowRuntime::CreateControls(const model::WindowDescription& description, 
         for (size_t i = 0; i < rows.size(); ++i) {
             const auto& row = rows[i];
             if (isParent(row) != (pass == 0) || !IsValidControl(row.id)) continue;
-            HWND parent = row.parent == description.id ? window : ControlWindow(row.parent);
+            HWND parent = row.parent == description.id ? window.hwnd : ControlWindow(row.parent);
             if (parent == nullptr) continue;
-            HWND hwnd = CreateControl(row, parent, groupStyles[i]);
+            HWND hwnd = CreateControl(row, parent, groupStyles[i], window.dpi);
             controls_[static_cast<size_t>(row.id)].hwnd = hwnd;
         }
     }
 }
 
-HWND WindowRuntime::CreateControl(const model::ControlDescription& row, HWND parent, DWORD extraStyle) {
+HWND WindowRuntime::CreateControl(const model::ControlDescription& row, HWND parent, DWORD extraStyle,
+                                  int32_t dpi) {
     ControlRecord& record = controls_[static_cast<size_t>(row.id)];
     const int id = model::WindowIdOf(row.id);
+    const model::Rect place = PlaceAtDpi(row, dpi);
     switch (row.kind) {
         case ControlKind::Timer:
             if (row.period > 0) {
@@ -256,8 +287,8 @@ HWND WindowRuntime::CreateControl(const model::ControlDescription& row, HWND par
         case ControlKind::WebView:
             // The browser control takes a large part of a second to make: it is built when the thread
             // next dispatches messages, during the created handler's wait, not before it.
-            return webView_.Create(parent, id, row.rect.left, row.rect.top, row.rect.width, row.rect.height,
-                                   nullptr, WebView::Embedding::Queued);
+            return webView_.Create(parent, id, place.left, place.top, place.width, place.height, nullptr,
+                                   WebView::Embedding::Queued);
         default:
             break;
     }
@@ -266,18 +297,17 @@ HWND WindowRuntime::CreateControl(const model::ControlDescription& row, HWND par
     if (row.disabled) style |= WS_DISABLED;
     if (row.tabStop) style |= WS_TABSTOP;
     const DWORD exStyle = row.kind == ControlKind::EditBox ? WS_EX_CLIENTEDGE : 0;
-    const int height = IsCombo(row.kind) ? std::max(160, static_cast<int>(row.rect.height)) : row.rect.height;
     HWND hwnd = CreateWindowExW(exStyle, KindClass(row.kind), GbkToWide(row.content).c_str(), style,
-                                row.rect.left, row.rect.top, row.rect.width, height, parent,
+                                place.left, place.top, place.width, place.height, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
-    if (hwnd != nullptr) ApplyInitialState(row, hwnd);
+    if (hwnd != nullptr) ApplyInitialState(row, hwnd, dpi);
     return hwnd;
 }
 
-void WindowRuntime::ApplyInitialState(const model::ControlDescription& row, HWND hwnd) {
-    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(row)), FALSE);
+void WindowRuntime::ApplyInitialState(const model::ControlDescription& row, HWND hwnd, int32_t dpi) {
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(row, dpi)), FALSE);
     if (IsCombo(row.kind)) {
-        SetListItemHeight(hwnd);
+        SetListItemHeight(hwnd, dpi);
         for (const auto& item : row.items)
             SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GbkToWide(item).c_str()));
         if (row.selected >= 0) SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(row.selected), 0);
@@ -306,20 +336,49 @@ void WindowRuntime::FixStackingOrder(const model::WindowDescription& description
     }
 }
 
-HFONT WindowRuntime::FontFor(const model::ControlDescription& row) {
-    const model::FontDescription& font = row.font;
-    if (font.face.empty()) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    for (const auto& entry : fonts_) {
-        if (entry.first.face == font.face && entry.first.height == font.height &&
-            entry.first.weight == font.weight)
-            return entry.second;
+void WindowRuntime::LayOutControls(const WindowRecord& window) {
+    if (window.description == nullptr) return;
+    for (const auto& row : window.description->controls) {
+        HWND hwnd = ControlWindow(row.id);
+        if (hwnd == nullptr) continue;
+        if (KindClass(row.kind) != nullptr) {
+            SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(row, window.dpi)), FALSE);
+            if (IsCombo(row.kind)) SetListItemHeight(hwnd, window.dpi);
+        }
+        const model::Rect place = PlaceAtDpi(row, window.dpi);
+        SetWindowPos(hwnd, nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     }
-    HFONT created = CreateFontW(font.height, 0, 0, 0, font.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_DONTCARE, GbkToWide(font.face).c_str());
-    if (created == nullptr) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    fonts_.emplace_back(font, created);
-    return created;
+    RedrawWindow(window.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void WindowRuntime::OnDpiChanged(HWND hwnd, int32_t dpi, const RECT* suggested) {
+    WindowRecord* window = WindowOf(WindowIdOfHandle(hwnd));
+    if (window == nullptr || dpi <= 0) return;
+    window->dpi = dpi;
+    if (suggested != nullptr) {
+        SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    LayOutControls(*window);
+}
+
+HFONT WindowRuntime::FontFor(const model::ControlDescription& row, int32_t dpi) {
+    const model::FontDescription& font = row.font;
+    for (const auto& entry : fonts_) {
+        if (entry.description.face == font.face && entry.description.height == font.height &&
+            entry.description.weight == font.weight && entry.dpi == dpi)
+            return entry.font;
+    }
+    bool stock = false;
+    HFONT made = font.face.empty() ? CreateInterfaceFont(dpi, &stock)
+                                   : CreateFontW(model::ScaleToDpi(font.height, dpi), 0, 0, 0, font.weight,
+                                                 FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                                 DEFAULT_PITCH | FF_DONTCARE, GbkToWide(font.face).c_str());
+    if (made == nullptr) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    fonts_.push_back(FontRecord{font, dpi, made, !stock});
+    return made;
 }
 
 HBRUSH WindowRuntime::BrushFor(model::Rgb color) {
@@ -431,6 +490,9 @@ LRESULT WindowRuntime::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
             if (window == ControlId::MainWindow) webView_.Destroy();
             return 0;
         }
+        case WM_DPICHANGED:
+            OnDpiChanged(hwnd, HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_NCDESTROY:
             OnNcDestroy(hwnd);
             break;

@@ -75,6 +75,13 @@ class WindowRuntime final : public model::Controls, public MessageFilter {
     struct WindowRecord {
         HWND hwnd = nullptr;
         const model::WindowDescription* description = nullptr;
+        int32_t dpi = 96;  // the display scale its controls and fonts are laid out for
+    };
+    struct FontRecord {
+        model::FontDescription description;
+        int32_t dpi;
+        HFONT font;
+        bool owned;  // made here (deleted with the runtime), not a stock object
     };
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -85,14 +92,17 @@ class WindowRuntime final : public model::Controls, public MessageFilter {
     bool OnSetCursor(HWND under, UINT hitTest);
     void OnActivate(HWND hwnd, bool active);
     void OnNcDestroy(HWND hwnd);
+    void OnDpiChanged(HWND hwnd, int32_t dpi, const RECT* suggested);
 
     bool RegisterClasses();
-    HWND CreateTopLevel(const model::WindowDescription& description);
-    void CreateControls(const model::WindowDescription& description, HWND window);
-    HWND CreateControl(const model::ControlDescription& row, HWND parent, DWORD extraStyle);
-    void ApplyInitialState(const model::ControlDescription& row, HWND hwnd);
+    HWND CreateTopLevel(const model::WindowDescription& description, int32_t dpi);
+    void CreateControls(const WindowRecord& window);
+    HWND CreateControl(const model::ControlDescription& row, HWND parent, DWORD extraStyle, int32_t dpi);
+    void ApplyInitialState(const model::ControlDescription& row, HWND hwnd, int32_t dpi);
     void FixStackingOrder(const model::WindowDescription& description);
-    HFONT FontFor(const model::ControlDescription& row);
+    // Moves and sizes every control of `window` to its row at the window's scale, with its font.
+    void LayOutControls(const WindowRecord& window);
+    HFONT FontFor(const model::ControlDescription& row, int32_t dpi);
     HBRUSH BrushFor(model::Rgb color);
 
     ControlRecord* Find(ControlId id);
@@ -113,7 +123,7 @@ class WindowRuntime final : public model::Controls, public MessageFilter {
     WindowRecord warning_{};
     WindowRecord* creating_ = nullptr;  // the window being created, until CreateWindowEx returns
     WebView webView_;
-    std::vector<std::pair<model::FontDescription, HFONT>> fonts_;
+    std::vector<FontRecord> fonts_;
     std::vector<std::pair<COLORREF, HBRUSH>> brushes_;
     std::array<HWND, 2> savedFocus_{};  // focus to restore when the main / warning window is activated
     WideTextMemory wideTexts_;

@@ -6,7 +6,7 @@ packages=(
     cmake make g++ googletest clang libclang-rt-dev
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
     wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils
-    fonts-wqy-zenhei locales python3
+    fonts-arphic-uming locales python3
 )
 
 missing=()

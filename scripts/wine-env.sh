@@ -1,8 +1,11 @@
 # Sourced: prepares a Wine prefix and a display for running the Windows build.
 #   wine_env_start BUILD_DIR [--headless]   creates or reuses BUILD_DIR/wineprefix, starts a display when
 #                                           needed (always its own Xvfb with --headless) and a warm wineserver
+#   wine_env_start_prefix PREFIX [--headless]   the same with a prefix of any path
+#   wine_env_dpi DPI                        sets the prefix's display scale (96 = 100 %), restarting its
+#                                           wineserver when the scale changes
 #   wine_env_stop                           ends this prefix's Wine processes and the Xvfb it started
-# Chinese locale (ANSI code page 936), a CJK font, a virtual desktop so that Windows screen
+# Chinese locale (ANSI code page 936), a stand-in for 宋体, a virtual desktop so that Windows screen
 # coordinates are X coordinates, and the caption-button font.
 
 export WINEARCH=win64 WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
@@ -12,20 +15,54 @@ _hz_xvfb_pid=""
 
 _hz_wine_quiet() { timeout "${HZ_WINE_TIMEOUT:-120}" "$@" </dev/null >/dev/null 2>&1; }
 
+# The stand-in for 宋体 (SimSun) and for the interface font: AR PL UMing CN, a Ming face like 宋体
+# whose widths at 12 pixels are 宋体's (12 for a full-width character, 6 for a half-width one) and
+# which draws every stroke at that size. Its outlines are drawn without antialiasing, as 宋体's
+# bitmaps are on Windows; that setting applies when fontconfig scans the fonts, so the prefix keeps a
+# fontconfig cache of its own.
+_hz_stand_in_face="AR PL UMing CN"
+
+_hz_fontconfig_file() {
+    local conf="$WINEPREFIX/fontconfig.conf"
+    [ -f "$conf" ] || cat >"$conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <cachedir>$WINEPREFIX/fontconfig-cache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+  <match target="scan">
+    <test name="family"><string>$_hz_stand_in_face</string></test>
+    <edit name="antialias" mode="assign"><bool>false</bool></edit>
+  </match>
+</fontconfig>
+EOF
+    export FONTCONFIG_FILE="$conf"
+}
+
 _hz_prefix_setup() {
-    local marker="$WINEPREFIX/.hezhou-ready"
-    [ -f "$marker" ] && return 0
+    # Bumped whenever the set-up below changes, so that older prefixes are made again.
+    local marker="$WINEPREFIX/.hezhou-ready-2"
+    if [ -f "$marker" ]; then
+        _hz_fontconfig_file
+        return 0
+    fi
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    wineserver -p
+    _hz_fontconfig_file
+    wineserver -p >/dev/null 2>&1
     _hz_wine_quiet wine wineboot -i
     _hz_wine_quiet wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
     _hz_wine_quiet wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f
-    # "宋体" and SimSun come from the CJK font that Debian ships.
+    # Both names of each face are looked up: the interface font ("MS Shell Dlg", which the Chinese
+    # locale substitutes with SimSun) by the English one, the program's 宋体 by the Chinese one.
     local face
     for face in SimSun 宋体 NSimSun 新宋体 "Microsoft YaHei" 微软雅黑 SimHei 黑体; do
-        _hz_wine_quiet wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "WenQuanYi Zen Hei" /f
+        _hz_wine_quiet wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "$_hz_stand_in_face" /f
     done
+    _hz_wine_quiet wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+        /v "MS Shell Dlg" /d SimSun /f
     if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
         cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     fi
@@ -57,18 +94,39 @@ _hz_start_xvfb() {
 }
 
 wine_env_start() {
-    local build_dir headless=0
+    local build_dir
     build_dir=$(cd "$1" && pwd)
+    wine_env_start_prefix "$build_dir/wineprefix" "${2:-}"
+}
+
+wine_env_start_prefix() {
+    local headless=0
     [ "${2:-}" = "--headless" ] && headless=1
-    export WINEPREFIX="$build_dir/wineprefix"
+    mkdir -p "$(dirname "$1")"
+    WINEPREFIX="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+    export WINEPREFIX
     if [ "$headless" = 1 ] || [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
         _hz_start_xvfb || return 1
     fi
     _hz_prefix_setup
-    # A persistent server, warmed up with /dev/null stdio so that no service keeps a pipe open.
+    _hz_restart_server
+}
+
+# A persistent server, warmed up with /dev/null stdio so that no service keeps a pipe open.
+_hz_restart_server() {
     wineserver -k 2>/dev/null || true
-    wineserver -p
+    timeout 20 wineserver -w 2>/dev/null || true
+    wineserver -p >/dev/null 2>&1
     _hz_wine_quiet wine wineboot
+}
+
+wine_env_dpi() {
+    local dpi=$1 current
+    current=$(timeout 30 wine reg query 'HKCU\Control Panel\Desktop' /v LogPixels </dev/null 2>/dev/null |
+        tr -d '\r' | awk '/LogPixels/ { print $NF }')
+    [ -n "$current" ] && [ $((current)) -eq "$dpi" ] && return 0
+    _hz_wine_quiet wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
+    _hz_restart_server
 }
 
 wine_env_stop() {

@@ -1,4 +1,4 @@
-// e2e_driver SCENARIO PROGRAM.exe [--work DIR] [--helper EXE] [--handshake DIR]
+// e2e_driver SCENARIO PROGRAM.exe [--work DIR] [--helper EXE] [--handshake DIR] [--dpi N]
 // Runs one scenario against a fresh run of the program; exit code 0 when every check passed.
 #include <cstdio>
 #include <cwchar>
@@ -36,8 +36,9 @@ constexpr Entry kScenarios[] = {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) {
-        std::fprintf(
-            stderr, "usage: e2e_driver SCENARIO PROGRAM.exe [--work DIR] [--helper EXE] [--handshake DIR]\n");
+        std::fprintf(stderr,
+                     "usage: e2e_driver SCENARIO PROGRAM.exe [--work DIR] [--helper EXE] [--handshake DIR] "
+                     "[--dpi N]\n");
         return 2;
     }
     e2e::Arguments args;
@@ -47,6 +48,8 @@ int wmain(int argc, wchar_t** argv) {
         if (std::wcscmp(argv[i], L"--work") == 0) args.workFolder = value;
         if (std::wcscmp(argv[i], L"--helper") == 0) args.helper = value;
         if (std::wcscmp(argv[i], L"--handshake") == 0) args.handshake = value;
+        if (std::wcscmp(argv[i], L"--dpi") == 0)
+            args.dpi = static_cast<int>(std::wcstol(argv[i + 1], nullptr, 10));
     }
     if (args.workFolder.empty()) args.workFolder = e2e::FolderOf(args.exe);
     for (const Entry& entry : kScenarios) {

@@ -82,6 +82,10 @@ bool IsShown(HWND hwnd);  // WS_VISIBLE on the window itself
 bool IsEnabledCtl(HWND hwnd);
 bool IsChecked(HWND hwnd);     // BM_GETCHECK
 RECT RectInParent(HWND hwnd);  // window rect in the parent's client coordinates
+// The display scale the window is laid out for as a per-monitor aware program sees it (96 = 100 %).
+int DpiOf(HWND hwnd);
+// A length of the window tables (pixels at 96 DPI) at `dpi`, rounded as MulDiv rounds.
+int Scaled(int value, int dpi);
 std::vector<std::wstring> ComboItems(HWND combo);
 int ComboSelection(HWND combo);
 HWND FocusOf(DWORD threadId);       // GetGUIThreadInfo's focus window
@@ -133,6 +137,7 @@ struct Arguments {
     std::wstring workFolder;  // a folder the scenario may write to
     std::wstring helper;      // the marker helper program
     std::wstring handshake;   // screenshot handshake folder (layout)
+    int dpi = 0;              // the display scale the run must find (--dpi); 0: any
 };
 
 using Scenario = int (*)(const Arguments&);

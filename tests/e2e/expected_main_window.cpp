@@ -58,6 +58,18 @@ const std::vector<ExpectedControl>& ExpectedMainWindow() {
     return rows;
 }
 
+const std::vector<ExpectedControl>& ExpectedWarningWindow() {
+    using C = ControlId;
+    using K = Kind;
+    static const std::vector<ExpectedControl> rows = {
+        {C::按钮_取消任务, K::Button, false, 9, 96, 99, 32, L"取消任务", true, true, false, true},
+        {C::标签_执行任务类别, K::Label, false, 10, 81, 97, 15, L"秒后自动执行任务", true, true, false,
+         false},
+        {C::标签_倒计时读秒, K::Label, false, 11, 3, 95, 75, L"55", true, true, false, false},
+    };
+    return rows;
+}
+
 const ExpectedControl* FindExpected(ControlId id) {
     for (const ExpectedControl& row : ExpectedMainWindow()) {
         if (row.id == id) return &row;

@@ -21,6 +21,8 @@ struct ExpectedControl {
 
 // Stored order (= stacking order among siblings).
 const std::vector<ExpectedControl>& ExpectedMainWindow();
+// The warning window's controls (it is loaded hidden at start-up).
+const std::vector<ExpectedControl>& ExpectedWarningWindow();
 const ExpectedControl* FindExpected(ControlId id);
 bool IsWindowKind(Kind kind);  // timers and the drop target are not windows
 

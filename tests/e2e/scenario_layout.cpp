@@ -1,4 +1,5 @@
-// The main window right after start-up: frame, position, and every control of the table.
+// Both windows right after start-up: frame, position, and every control of the tables, at the display
+// scale of the run (every length of the tables scaled by DPI/96).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,13 @@ namespace {
 
 constexpr int kOuterWidth = 357;
 constexpr int kOuterHeight = 284;
+constexpr int kWarningWidth = 124;
+constexpr int kWarningHeight = 136;
+
+// Within a pixel of the scaled length at another scale; at 96 DPI, where nothing may move, exact.
+bool Near(LONG actual, int expected96, int dpi) {
+    return std::abs(actual - Scaled(expected96, dpi)) <= (dpi == 96 ? 0 : 1);
+}
 
 bool ClassAndStyleFit(Kind kind, HWND hwnd) {
     const std::wstring cls = ClassOf(hwnd);
@@ -40,12 +48,12 @@ bool ClassAndStyleFit(Kind kind, HWND hwnd) {
     return false;
 }
 
-// The dropped reach of a combo box of `style` created 160 pixels tall in the driver itself.
-LONG ReferenceComboReach(LONG style, int width) {
+// The dropped reach of a combo box of `style` created `height` pixels tall in the driver itself.
+LONG ReferenceComboReach(LONG style, int width, int height) {
     HWND parent =
         CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
     HWND combo = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VSCROLL | static_cast<DWORD>(style), 0, 0,
-                                 width, 160, parent, nullptr, nullptr, nullptr);
+                                 width, height, parent, nullptr, nullptr, nullptr);
     SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     RECT dropped{}, field{};
     SendMessageW(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
@@ -58,29 +66,33 @@ bool IsCombo(Kind kind) {
     return kind == Kind::DropList || kind == Kind::DropEdit;
 }
 
-void CheckGeometry(const ExpectedControl& row, HWND hwnd, const std::wstring& name) {
+void CheckGeometry(const ExpectedControl& row, HWND hwnd, const std::wstring& name, int dpi) {
     const RECT r = RectInParent(hwnd);
     const int width = r.right - r.left, height = r.bottom - r.top;
+    const int left = Scaled(row.left, dpi), top = Scaled(row.top, dpi);
+    const bool placed =
+        Near(r.left, row.left, dpi) && Near(r.top, row.top, dpi) && Near(width, row.width, dpi);
     if (!IsCombo(row.kind)) {
-        Check(r.left == row.left && r.top == row.top && width == row.width && height == row.height,
+        Check(placed && Near(height, row.height, dpi),
               Format(L"%ls at %d,%d size %dx%d (expected %d,%d %dx%d)", name.c_str(), r.left, r.top, width,
-                     height, row.left, row.top, row.width, row.height));
+                     height, left, top, Scaled(row.width, dpi), Scaled(row.height, dpi)));
         return;
     }
     // The closed field keeps the stored left, top and width; its height follows from the font.
-    Check(r.left == row.left && r.top == row.top && width == row.width && height >= 14 && height <= 30,
+    Check(placed && height >= Scaled(14, dpi) && height <= Scaled(30, dpi),
           Format(L"%ls closed field at %d,%d size %dx%d (expected %d,%d width %d, height from the font)",
-                 name.c_str(), r.left, r.top, width, height, row.left, row.top, row.width));
+                 name.c_str(), r.left, r.top, width, height, left, top, Scaled(row.width, dpi)));
     // How far the open list reaches below the field's top: at least as far as for a combo box of the same
-    // kind that the driver creates 160 pixels tall (Windows and Wine measure the dropped rect differently).
+    // kind that the driver creates 160 pixels (at 96 DPI) tall (Windows and Wine measure the dropped rect
+    // differently).
     RECT dropped{}, field{};
     SendMessageW(hwnd, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
     GetWindowRect(hwnd, &field);
     const LONG reach = dropped.bottom - field.top;
-    const LONG reference = ReferenceComboReach(StyleOf(hwnd) & 3, row.width);
+    const LONG reference = ReferenceComboReach(StyleOf(hwnd) & 3, Scaled(row.width, dpi), Scaled(160, dpi));
     Check(reach >= reference,
-          Format(L"%ls open list reaches %ld px below its top (a combo box created 160 tall: %ld)",
-                 name.c_str(), reach, reference));
+          Format(L"%ls open list reaches %ld px below its top (a combo box created %d tall: %ld)",
+                 name.c_str(), reach, Scaled(160, dpi), reference));
 }
 
 void CheckContent(const ExpectedControl& row, HWND hwnd, const std::wstring& name) {
@@ -146,13 +158,14 @@ void CheckStacking(HWND parent, bool inGroup, const wchar_t* what) {
           Format(L"stacking order of the %ls's controls is the stored order: %ls", what, order.c_str()));
 }
 
-void CheckFrame(HWND main) {
+void CheckFrame(HWND main, int dpi) {
     Check(TextOf(main) == L"禾舟定时关机1.0", L"title \"" + TextOf(main) + L"\"");
     RECT r{};
     GetWindowRect(main, &r);
     const int width = r.right - r.left, height = r.bottom - r.top;
-    Check(width == kOuterWidth && height == kOuterHeight,
-          Format(L"outer size %dx%d (expected %dx%d)", width, height, kOuterWidth, kOuterHeight));
+    Check(Near(width, kOuterWidth, dpi) && Near(height, kOuterHeight, dpi),
+          Format(L"outer size %dx%d (expected %dx%d)", width, height, Scaled(kOuterWidth, dpi),
+                 Scaled(kOuterHeight, dpi)));
     const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -185,13 +198,48 @@ COLORREF PixelAt(HWND main, int clientX, int clientY) {
 
 // Pixels that no control covers: between the clock line and 定时任务, and inside the group box below its
 // caption (the group box's own background).
-void CheckBackground(HWND main) {
-    const COLORREF window = PixelAt(main, 257, 10);
+void CheckBackground(HWND main, int dpi) {
+    const COLORREF window = PixelAt(main, Scaled(257, dpi), Scaled(10, dpi));
     Check(window == RGB(255, 255, 255),
-          Format(L"window background at client 257,10 is white (0x%06lx)", window));
-    const COLORREF group = PixelAt(main, 8 + 200, 69 + 12);
+          Format(L"window background at client 257,10 (at 96 DPI) is white (0x%06lx)", window));
+    const COLORREF group = PixelAt(main, Scaled(8 + 200, dpi), Scaled(69 + 12, dpi));
     Check(group == RGB(255, 255, 255),
-          Format(L"inside 分组框1 (client 208,81) the background is white (0x%06lx)", group));
+          Format(L"inside 分组框1 (client 208,81 at 96 DPI) the background is white (0x%06lx)", group));
+}
+
+// The warning window, loaded hidden at start-up: size, centring, its controls and the digits' font.
+void CheckWarningWindow(const Program& program, int dpi) {
+    HWND warning = program.Warning();
+    if (!Check(warning != nullptr, L"the warning window is loaded at start-up")) return;
+    Check(DpiOf(warning) == dpi, Format(L"the warning window is laid out at %d DPI", DpiOf(warning)));
+    RECT r{};
+    GetWindowRect(warning, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    const int centreLeft = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int centreTop = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    Check(Near(width, kWarningWidth, dpi) && Near(height, kWarningHeight, dpi) &&
+              std::abs(r.left - centreLeft) <= 1 && std::abs(r.top - centreTop) <= 1,
+          Format(L"the warning window is %dx%d and centred: %dx%d at %ld,%ld", Scaled(kWarningWidth, dpi),
+                 Scaled(kWarningHeight, dpi), width, height, r.left, r.top));
+    for (const ExpectedControl& row : ExpectedWarningWindow()) {
+        const std::wstring name = NameOf(row.id);
+        HWND hwnd = program.Control(row.id);
+        if (!Check(hwnd != nullptr && GetAncestor(hwnd, GA_PARENT) == warning,
+                   name + L" lies on the warning"))
+            continue;
+        CheckGeometry(row, hwnd, name, dpi);
+        CheckContent(row, hwnd, name);
+    }
+    // GDI objects of another process can be read under Wine; Windows may refuse.
+    const auto font =
+        reinterpret_cast<HFONT>(SendMessageW(program.Control(ControlId::标签_倒计时读秒), WM_GETFONT, 0, 0));
+    LOGFONTW digits{};
+    if (font == nullptr || GetObjectW(font, sizeof digits, &digits) != sizeof digits) {
+        Note(L"the digits' font cannot be read from the driver: not checked");
+        return;
+    }
+    Check(digits.lfHeight == Scaled(-107, dpi) && std::wstring(digits.lfFaceName) == L"宋体",
+          Format(L"the digits are in 宋体 %ld px (expected %d)", digits.lfHeight, Scaled(-107, dpi)));
 }
 
 // Lets tests/e2e/screenshot.sh photograph the window: writes its rect, waits for the picture.
@@ -219,7 +267,11 @@ int Layout(const Arguments& args) {
     Program program(args.exe);
     if (!program.Started()) return 1;
     HWND main = program.Main();
-    CheckFrame(main);
+    const int dpi = DpiOf(main);
+    Note(Format(L"display scale %d DPI", dpi));
+    if (args.dpi != 0)
+        Check(dpi == args.dpi, Format(L"the window is laid out at %d DPI (the run's scale)", args.dpi));
+    CheckFrame(main, dpi);
     HWND group = program.Control(ControlId::分组框1);
 
     for (const ExpectedControl& row : ExpectedMainWindow()) {
@@ -236,7 +288,7 @@ int Layout(const Arguments& args) {
         if (!Check(hwnd != nullptr, name + L" exists")) continue;
         Check(GetAncestor(hwnd, GA_PARENT) == (row.inGroup ? group : main),
               name + (row.inGroup ? L" lies in 分组框1" : L" lies on the main window"));
-        CheckGeometry(row, hwnd, name);
+        CheckGeometry(row, hwnd, name, dpi);
         if (row.kind == Kind::WebView) continue;
         Check(ClassAndStyleFit(row.kind, hwnd), Format(L"%ls kind: class %ls, style 0x%08lx", name.c_str(),
                                                        ClassOf(hwnd).c_str(), StyleOf(hwnd)));
@@ -245,7 +297,8 @@ int Layout(const Arguments& args) {
     }
     CheckStacking(main, false, L"main window");
     if (group != nullptr) CheckStacking(group, true, L"group box");
-    CheckBackground(main);
+    CheckBackground(main, dpi);
+    CheckWarningWindow(program, dpi);
     if (!args.handshake.empty()) ScreenshotHandshake(main, args.handshake);
 
     DWORD code = program.End();

@@ -138,12 +138,14 @@ int CountdownMessage(const Arguments& args) {
     Check(seen.warningTopmost, L"the warning window is topmost");
     const RECT& w = seen.warningRect;
     const int width = w.right - w.left, height = w.bottom - w.top;
+    const int dpi = DpiOf(program.Main());
+    const int slack = dpi == 96 ? 0 : 1;  // a pixel of rounding at another scale
     const int centreLeft = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int centreTop = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    Check(
-        width == 124 && height == 136 && std::abs(w.left - centreLeft) <= 1 &&
-            std::abs(w.top - centreTop) <= 1,
-        Format(L"the warning window is 124x136 and centred: %dx%d at %ld,%ld", width, height, w.left, w.top));
+    Check(std::abs(width - Scaled(124, dpi)) <= slack && std::abs(height - Scaled(136, dpi)) <= slack &&
+              std::abs(w.left - centreLeft) <= 1 && std::abs(w.top - centreTop) <= 1,
+          Format(L"the warning window is %dx%d and centred: %dx%d at %ld,%ld", Scaled(124, dpi),
+                 Scaled(136, dpi), width, height, w.left, w.top));
     Check(seen.firstWarning >= 6 && !seen.digits.empty() && seen.digits.front() == seen.firstWarning,
           Format(L"the warning comes up with the line's number (%d, line %d)",
                  seen.digits.empty() ? -1 : seen.digits.front(), seen.firstWarning));

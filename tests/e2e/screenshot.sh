@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# The layout scenario plus a photograph of the main window (ImageMagick) into OUT_DIR/main-window.png.
-# Usage: screenshot.sh E2E_DRIVER.exe PROGRAM.exe OUT_DIR   (inside a prepared Wine environment)
+# The layout scenario plus a photograph of the main window (ImageMagick) into OUT_DIR/NAME.png.
+# Usage: screenshot.sh E2E_DRIVER.exe PROGRAM.exe OUT_DIR [NAME [DRIVER_OPTION...]]
+#        (inside a prepared Wine environment; NAME defaults to main-window)
 set -uo pipefail
-driver=$1 program=$2 out=$3
-rect="$out/main-window.rect" shot="$out/main-window.shot" png="$out/main-window.png"
+driver=$1 program=$2 out=$3 name=${4:-main-window}
+shift $(($# < 4 ? $# : 4))
+rect="$out/main-window.rect" shot="$out/main-window.shot" png="$out/$name.png"
 rm -f "$rect" "$shot" "$png"
 
-timeout 120 wine "$driver" layout "$program" --work "$out" --handshake "$out" &
+timeout 120 wine "$driver" layout "$program" --work "$out" --handshake "$out" "$@" &
 driver_pid=$!
-
 for _ in $(seq 1 400); do
     [ -f "$rect" ] && break
     kill -0 "$driver_pid" 2>/dev/null || break
