@@ -45,6 +45,10 @@ class Controls {
     // changes nothing; any other positive write restarts the timer, its first tick one period later.
     virtual int32_t Period(ControlId id) const = 0;
     virtual void SetPeriod(ControlId id, int32_t milliseconds) = 0;
+
+    // Tells assistive technology that a live region changed, so that a screen reader reads the
+    // control's name (with its current text) when it is next idle. Nothing for a missing control.
+    virtual void Announce(ControlId id) = 0;
 };
 
 // The stop values handlers write to a timer's period: the low 32 bits of 10^15 and of 10^15 - 1.

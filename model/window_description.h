@@ -72,7 +72,11 @@ struct ControlDescription {
     ControlKind kind;
     ControlId parent;  // the window, or the group box the control lies in
     Rect rect;
-    core::Text content{};             // caption or text
+    core::Text content{};  // caption or text
+    // What assistive technology calls the control, in the interface's language; empty: the system's own
+    // choice (a caption, or the label before the control). A label's name is followed by its text.
+    core::Text accessibleName{};
+    bool liveRegion = false;          // a polite live region: read out when the program announces it
     std::vector<core::Text> items{};  // initial items of a combo box
     int32_t selected = -1;            // initial selected item of a combo box
     int32_t period = 0;               // stored period of a timer, ms

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "model/window_identity.h"
+#include "platform/accessibility.h"
 #include "platform/text_win32.h"
 #include "platform/window_runtime.h"
 
@@ -147,6 +148,10 @@ void WindowRuntime::SetPeriod(ControlId id, int32_t milliseconds) {
         SetTimer(owner, timerId, static_cast<UINT>(period), nullptr);
         record->running = true;  // counts as running even if arming failed
     }
+}
+
+void WindowRuntime::Announce(ControlId id) {
+    AnnounceChange(ControlWindow(id));
 }
 
 }  // namespace platform

@@ -6,8 +6,10 @@
 
 #include "model/dpi_scale.h"
 #include "model/window_identity.h"
+#include "platform/accessibility.h"
 #include "platform/control_subclass.h"
 #include "platform/display_scale.h"
+#include "platform/draw_colors.h"
 #include "platform/text_win32.h"
 #include "resources/resource_ids.h"
 
@@ -18,10 +20,6 @@ using model::ControlKind;
 
 // Raised after the user's choice in a list has taken effect (the edit field shows the item).
 constexpr UINT kItemChosenMessage = WM_APP + 1;
-
-COLORREF ColorOf(model::Rgb color) {
-    return RGB(color.r, color.g, color.b);
-}
 
 bool IsValidControl(ControlId id) {
     const auto value = static_cast<int32_t>(id);
@@ -166,7 +164,8 @@ RECT CentredRect(int32_t width, int32_t height) {
 
 }  // namespace
 
-WindowRuntime::WindowRuntime(HINSTANCE instance) : instance_(instance) {
+WindowRuntime::WindowRuntime(HINSTANCE instance)
+    : instance_(instance), highContrastQuery_(SystemHighContrast), highContrast_(SystemHighContrast()) {
     SetMessageFilter(this);
 }
 
@@ -284,11 +283,14 @@ HWND WindowRuntime::CreateControl(const model::ControlDescription& row, HWND par
             return nullptr;
         case ControlKind::FileDropTarget:
             return nullptr;
-        case ControlKind::WebView:
+        case ControlKind::WebView: {
             // The browser control takes a large part of a second to make: it is built when the thread
             // next dispatches messages, during the created handler's wait, not before it.
-            return webView_.Create(parent, id, place.left, place.top, place.width, place.height, nullptr,
-                                   WebView::Embedding::Queued);
+            HWND host = webView_.Create(parent, id, place.left, place.top, place.width, place.height, nullptr,
+                                        WebView::Embedding::Queued);
+            MakeAccessible(host, row);
+            return host;
+        }
         default:
             break;
     }
@@ -315,6 +317,7 @@ void WindowRuntime::ApplyInitialState(const model::ControlDescription& row, HWND
     if (row.checked) SendMessageW(hwnd, BM_SETCHECK, BST_CHECKED, 0);
     if (row.kind == ControlKind::GroupBox) SubclassGroupBox(hwnd);
     if (row.input != nullptr) SubclassInputRule(hwnd, *row.input);
+    MakeAccessible(hwnd, row);
 }
 
 void WindowRuntime::FixStackingOrder(const model::WindowDescription& description) {
@@ -381,8 +384,7 @@ HFONT WindowRuntime::FontFor(const model::ControlDescription& row, int32_t dpi) 
     return made;
 }
 
-HBRUSH WindowRuntime::BrushFor(model::Rgb color) {
-    const COLORREF value = ColorOf(color);
+HBRUSH WindowRuntime::BrushFor(COLORREF value) {
     for (const auto& entry : brushes_) {
         if (entry.first == value) return entry.second;
     }
@@ -483,6 +485,10 @@ LRESULT WindowRuntime::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
         case WM_ACTIVATE:
             OnActivate(hwnd, LOWORD(wParam) != WA_INACTIVE);
             return 0;
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+            OnSystemColors(message == WM_SYSCOLORCHANGE);
+            break;
         case WM_DESTROY: {
             const ControlId window = WindowIdOfHandle(hwnd);
             if (sink_ != nullptr && window != ControlId::None)
@@ -519,9 +525,11 @@ LRESULT WindowRuntime::OnControlColor(HWND window, UINT message, HDC dc, HWND co
     if (record == nullptr || record->row == nullptr)
         return DefWindowProcW(window, message, reinterpret_cast<WPARAM>(dc),
                               reinterpret_cast<LPARAM>(control));
-    SetTextColor(dc, ColorOf(record->row->textColor));
-    SetBkColor(dc, ColorOf(record->row->background));
-    return reinterpret_cast<LRESULT>(BrushFor(record->row->background));
+    const DrawColors colors =
+        ControlColors(record->row->textColor, record->row->background, highContrast_, GetSysColor);
+    SetTextColor(dc, colors.text);
+    SetBkColor(dc, colors.textBackground);
+    return reinterpret_cast<LRESULT>(BrushFor(colors.fill));
 }
 
 LRESULT WindowRuntime::EraseBackground(HWND hwnd, HDC dc) {
@@ -530,8 +538,24 @@ LRESULT WindowRuntime::EraseBackground(HWND hwnd, HDC dc) {
         window != nullptr && window->description != nullptr ? window->description->background : model::kWhite;
     RECT client;
     GetClientRect(hwnd, &client);
-    FillRect(dc, &client, BrushFor(color));
+    FillRect(dc, &client, BrushFor(WindowColor(color, highContrast_, GetSysColor)));
     return 1;
+}
+
+void WindowRuntime::SetHighContrastQuery(bool (*query)()) {
+    highContrastQuery_ = query;
+    OnSystemColors(false);
+}
+
+// A theme switched on or off, or its colours changed while on: both windows are drawn again at once.
+void WindowRuntime::OnSystemColors(bool colorsChanged) {
+    const bool on = highContrastQuery_();
+    if (on == highContrast_ && !(colorsChanged && on)) return;
+    highContrast_ = on;
+    for (HWND window : {main_.hwnd, warning_.hwnd}) {
+        if (window != nullptr)
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
 }
 
 bool WindowRuntime::OnSetCursor(HWND under, UINT hitTest) {

@@ -61,6 +61,11 @@ class WindowRuntime final : public model::Controls, public MessageFilter {
     bool Checked(ControlId id) const override;
     int32_t Period(ControlId id) const override;
     void SetPeriod(ControlId id, int32_t milliseconds) override;
+    void Announce(ControlId id) override;
+
+    // Where the windows learn whether high contrast is on (the system's setting unless a test gives
+    // another); read now and whenever the system's colours or settings change.
+    void SetHighContrastQuery(bool (*query)());
 
     bool PreTranslate(MSG& message) override;
 
@@ -103,7 +108,8 @@ class WindowRuntime final : public model::Controls, public MessageFilter {
     // Moves and sizes every control of `window` to its row at the window's scale, with its font.
     void LayOutControls(const WindowRecord& window);
     HFONT FontFor(const model::ControlDescription& row, int32_t dpi);
-    HBRUSH BrushFor(model::Rgb color);
+    HBRUSH BrushFor(COLORREF color);
+    void OnSystemColors(bool colorsChanged);
 
     ControlRecord* Find(ControlId id);
     const ControlRecord* Find(ControlId id) const;
@@ -128,6 +134,8 @@ class WindowRuntime final : public model::Controls, public MessageFilter {
     std::array<HWND, 2> savedFocus_{};  // focus to restore when the main / warning window is activated
     WideTextMemory wideTexts_;
     bool classesRegistered_ = false;
+    bool (*highContrastQuery_)();
+    bool highContrast_ = false;  // draw with the system's colours
 };
 
 }  // namespace platform

@@ -66,6 +66,8 @@ class Schedule {
     // some nested inside others (中止 during the task's waits, the program closing), and only the first
     // end releases the request.
     bool keepingAwake_ = false;
+    // Set by start: the next countdown line is read out to a screen reader.
+    bool firstLinePending_ = false;
 };
 
 }  // namespace scheduler

@@ -17,6 +17,7 @@ void Schedule::Start() {
     const double secondsAhead =
         core::DateTimeDifference(targetTime_, services_.CurrentTime(), core::TimeUnit::Second);
     targetAheadAtStart_ = secondsAhead >= 1.0;
+    firstLinePending_ = true;
     controls_.SetPeriod(C::时钟_倒计时, 1000);
     // Sleeping on idle would carry the computer past the target second and the task would never run.
     KeepAwake();

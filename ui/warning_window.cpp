@@ -24,7 +24,8 @@ WindowDescription BuildWarningWindow() {
             {.id = C::标签_执行任务类别, .kind = K::Label, .parent = kWarning, .rect = {10, 81, 97, 15},
              .content = "秒后自动执行任务", .align = A::Center},
             {.id = C::标签_倒计时读秒, .kind = K::Label, .parent = kWarning, .rect = {11, 3, 95, 75},
-             .content = "55", .align = A::Center, .textColor = model::kRed,
+             .content = "55", .accessibleName = "剩余秒数", .liveRegion = true, .align = A::Center,
+             .textColor = model::kRed,
              .font = {.face = "宋体", .height = -107, .weight = 400}},
         }};
 }

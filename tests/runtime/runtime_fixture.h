@@ -47,8 +47,8 @@ class RecordingSink : public model::EventSink {
     int destroyed = 0;
 };
 
-// A small main window (three timers, a button, lists, countdown boxes, radios) and a warning window
-// built by the real builder.
+// A small main window (three timers, a button, lists, countdown boxes, radios, a red live label) and a
+// warning window built by the real builder; the lists, the hour box and the labels carry accessible names.
 const model::WindowDescription& TestMainWindow();
 const model::WindowDescription& TestWarningWindow();
 

@@ -72,6 +72,10 @@ void SimControls::SetDisabled(ControlId id, bool disabled) {
     if (Exists(id)) At(id).disabled = disabled;
 }
 
+void SimControls::Announce(ControlId id) {
+    if (Exists(id)) announcements_.push_back({id, clock_.CurrentTime(), At(id).caption});
+}
+
 core::Text SimControls::Caption(ControlId id) const {
     return Exists(id) ? At(id).caption : core::Text();
 }

@@ -38,6 +38,15 @@ class SimControls final : public model::Controls {
     bool Checked(ControlId id) const override;
     int32_t Period(ControlId id) const override;
     void SetPeriod(ControlId id, int32_t milliseconds) override;
+    void Announce(ControlId id) override;
+
+    // What a screen reader was told to read: the control, the wall clock's second, and its caption then.
+    struct Announcement {
+        ControlId id;
+        core::DateTime at;
+        core::Text caption;
+    };
+    const std::vector<Announcement>& Announcements() const { return announcements_; }
 
     // Windows. The main window's table is loaded on construction. A window's controls exist while it
     // does: reads of a destroyed window's control give the empty value and writes are ignored.
@@ -101,6 +110,7 @@ class SimControls final : public model::Controls {
     std::array<State, model::kControlCount> state_{};
     Jitter jitter_;
     uint64_t armCount_ = 0;
+    std::vector<Announcement> announcements_;
 };
 
 }  // namespace sim

@@ -52,6 +52,10 @@ class WriteLog final : public model::Controls, public model::Services, public mo
         Log(id, period > 0 ? "start" : "stop");
         c_.SetPeriod(id, period);
     }
+    void Announce(C id) override {
+        Log(id, "announce");
+        c_.Announce(id);
+    }
 
     core::DateTime CurrentTime() override { return sim_.services().CurrentTime(); }
     void WaitProcessingEvents(int32_t ms) override {
