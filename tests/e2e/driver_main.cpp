@@ -30,6 +30,8 @@ constexpr Entry kScenarios[] = {
     {L"esc_in_warning", e2e::EscInWarning},
     {L"forced_logoff", e2e::ForcedLogoff},
     {L"choices", e2e::Choices},
+    {L"accessible_names", e2e::AccessibleNames},
+    {L"live_region", e2e::LiveRegion},
 };
 
 }  // namespace

@@ -158,5 +158,7 @@ int RunFileGone(const Arguments& args);
 int EscInWarning(const Arguments& args);
 int ForcedLogoff(const Arguments& args);
 int Choices(const Arguments& args);
+int AccessibleNames(const Arguments& args);
+int LiveRegion(const Arguments& args);
 
 }  // namespace e2e
