@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/accessible_name.h"
 #include "model/window_description.h"
 #include "ui/window_tables.h"
 
@@ -82,6 +83,59 @@ TEST(WindowTables, MainWindowIsInStoredOrder) {
     EXPECT_EQ(MainWindowDescription().title,
               "\xBA\xCC\xD6\xDB\xB6\xA8\xCA\xB1\xB9\xD8\xBB\xFA"
               "1.0");  // 禾舟定时关机1.0
+}
+
+// A control without a caption of its own is named in its row: every input the user reaches, and the
+// labels whose text alone would not say what they show; names are unique within a window. The two
+// live regions are the countdown line and the warning's digits.
+TEST(WindowTables, EveryInputHasAnAccessibleName) {
+    using K = model::ControlKind;
+    std::set<ControlId> live;
+    for (const WindowDescription* window : {&MainWindowDescription(), &WarningWindowDescription()}) {
+        std::set<core::Text> names;
+        for (const ControlDescription& row : window->controls) {
+            SCOPED_TRACE(model::ControlName(row.id));
+            const bool input = row.kind == K::EditBox || row.kind == K::DropDownList ||
+                               row.kind == K::EditableDropDown || row.kind == K::WebView;
+            if (input) {
+                EXPECT_FALSE(row.accessibleName.empty());
+            }
+            if (!row.accessibleName.empty()) {
+                EXPECT_TRUE(names.insert(row.accessibleName).second);
+            }
+            if (row.liveRegion) {
+                live.insert(row.id);
+                EXPECT_FALSE(row.accessibleName.empty());
+            }
+        }
+    }
+    EXPECT_EQ(live, (std::set<ControlId>{ControlId::标签_倒计时显示, ControlId::标签_倒计时读秒}));
+}
+
+TEST(AccessibleName, ALabelSaysWhatItIsAndWhatItShows) {
+    using K = model::ControlKind;
+    auto row = [](K kind, const char* name) {
+        return ControlDescription{.id = ControlId::标签_倒计时显示,
+                                  .kind = kind,
+                                  .parent = ControlId::MainWindow,
+                                  .rect = {0, 0, 1, 1},
+                                  .accessibleName = name};
+    };
+    const struct {
+        const char* what;
+        ControlDescription row;
+        const char* caption;
+        const char* name;
+    } cases[] = {
+        {"label with text", row(K::Label, "Left"), "1:09", "Left：1:09"},
+        {"label without text", row(K::Label, "Left"), "", "Left"},
+        {"input: the name alone", row(K::EditBox, "Hours"), "12", "Hours"},
+        {"no name: the system's", row(K::Label, ""), "text", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(model::AccessibleName(c.row, c.caption), c.name);
+    }
 }
 
 }  // namespace
