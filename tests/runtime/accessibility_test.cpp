@@ -224,6 +224,26 @@ Drawn ColoursFor(HWND main, HWND control) {
     return drawn;
 }
 
+// How many pixels of the control's drawing have exactly `color` (the control paints into a bitmap).
+int PixelsOf(HWND control, COLORREF color) {
+    RECT client;
+    GetClientRect(control, &client);
+    HDC screen = GetDC(control);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+    int count = 0;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) count += GetPixel(memory, x, y) == color;
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(control, screen);
+    return count;
+}
+
 bool WaitsForRepaint(HWND hwnd) {
     return GetUpdateRect(hwnd, nullptr, FALSE) != FALSE;
 }
@@ -269,6 +289,9 @@ TEST_F(AccessibilityTest, HighContrastAppliesWhenTheSystemSaysSo) {
         expectDrawn(step.highContrast ? Drawn{GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_HIGHLIGHT),
                                               GetSysColor(COLOR_WINDOW)}
                                       : table);
+        // The label draws so: red text on white, or the highlight behind its characters.
+        EXPECT_EQ(PixelsOf(label, RGB(255, 0, 0)) > 0, !step.highContrast);
+        EXPECT_EQ(PixelsOf(label, GetSysColor(COLOR_HIGHLIGHT)) > 0, step.highContrast);
     }
 }
 
