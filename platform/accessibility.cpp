@@ -16,8 +16,8 @@ using Microsoft::WRL::ComPtr;
 
 constexpr UINT_PTR kAccessibleSubclass = 3;
 
-// The annotation service's identifiers, spelled out here: the oleacc import library names its own
-// (IID_IAccessible) after import stubs, which clash with the uuid library's definitions of these.
+// The annotation service's identifiers, spelled out here (the headers declare no __uuidof for them): the
+// uuid library's definitions would bring its whole GUID table into the program.
 constexpr GUID kAccPropServicesClass = {
     0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
 constexpr GUID kAccPropServicesInterface = {
@@ -45,7 +45,7 @@ class NameServer final : public IAccPropServer {
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
         if (object == nullptr) return E_POINTER;
         *object = nullptr;
-        if (riid != IID_IUnknown && riid != kAccPropServerInterface) return E_NOINTERFACE;
+        if (riid != __uuidof(IUnknown) && riid != kAccPropServerInterface) return E_NOINTERFACE;
         *object = static_cast<IAccPropServer*>(this);
         AddRef();
         return S_OK;

@@ -40,12 +40,12 @@ void NamedAccessible::Detach() {
 HRESULT NamedAccessible::QueryInterface(REFIID riid, void** object) {
     if (object == nullptr) return E_POINTER;
     *object = nullptr;
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == __uuidof(IAccessible)) {
+    if (riid == __uuidof(IUnknown) || riid == __uuidof(IDispatch) || riid == __uuidof(IAccessible)) {
         *object = static_cast<IAccessible*>(this);
         AddRef();
         return S_OK;
     }
-    if ((riid == IID_IEnumVARIANT || riid == IID_IOleWindow) && inner_ != nullptr)
+    if ((riid == __uuidof(IEnumVARIANT) || riid == __uuidof(IOleWindow)) && inner_ != nullptr)
         return inner_->QueryInterface(riid, object);
     return E_NOINTERFACE;
 }
