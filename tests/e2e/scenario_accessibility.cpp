@@ -137,26 +137,42 @@ int SecondsNamed(const std::wstring& name) {
     return number >= 0 ? (total < 0 ? 0 : total) + number : total;
 }
 
-// What the hook heard: which control, and the name a screen reader read from it then.
+// A signal as the hook got it, and what a screen reader heard: which control, and the name it read then.
+struct Signal {
+    HWND hwnd;
+    LONG object, child;
+    SYSTEMTIME at;
+};
 struct Heard {
     ControlId id;
     std::wstring name;
     SYSTEMTIME at;
 };
-std::vector<Heard>* g_heard = nullptr;
+std::vector<Signal>* g_signals = nullptr;
 
+// Only notes the signal: the name is read once the callback has returned (ReadSignals), so that no call
+// into the program runs inside the hook.
 void CALLBACK OnLiveRegion(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
-    if (g_heard == nullptr) return;
-    Heard heard{ControlOfWindow(hwnd), L"", LocalNow()};
-    IAccessible* accessible = nullptr;
-    VARIANT childId;
-    VariantInit(&childId);
-    if (SUCCEEDED(AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object), static_cast<DWORD>(child),
-                                            &accessible, &childId))) {
-        ReadName(accessible, &heard.name);
-        accessible->Release();
+    if (g_signals != nullptr) g_signals->push_back({hwnd, object, child, LocalNow()});
+}
+
+// Reads the name of each signal noted since the last call, as a screen reader does on the signal.
+void ReadSignals(std::vector<Signal>& signals, std::vector<Heard>& heard) {
+    // Taken out first: a call into the program dispatches messages, and a new signal may come meanwhile.
+    std::vector<Signal> batch;
+    batch.swap(signals);
+    for (const Signal& signal : batch) {
+        Heard h{ControlOfWindow(signal.hwnd), L"", signal.at};
+        IAccessible* accessible = nullptr;
+        VARIANT childId;
+        VariantInit(&childId);
+        if (SUCCEEDED(AccessibleObjectFromEvent(signal.hwnd, static_cast<DWORD>(signal.object),
+                                                static_cast<DWORD>(signal.child), &accessible, &childId))) {
+            ReadName(accessible, &h.name);
+            accessible->Release();
+        }
+        heard.push_back(h);
     }
-    g_heard->push_back(heard);
 }
 
 // Dispatches this thread's messages (the hook's events arrive as messages) until `done` holds.
@@ -242,8 +258,9 @@ int LiveRegion(const Arguments& args) {
     if (!Check(com.Ok(), L"COM for the client")) return 1;
     Program program(args.exe);
     if (!program.Started()) return 1;
+    std::vector<Signal> signals;
     std::vector<Heard> heard;
-    g_heard = &heard;
+    g_signals = &signals;
     HWINEVENTHOOK hook = SetWinEventHook(kLiveRegionChanged, kLiveRegionChanged, nullptr, OnLiveRegion,
                                          program.ProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     if (!Check(hook != nullptr, L"a live-region hook on the program")) return Finish(program);
@@ -255,10 +272,21 @@ int LiveRegion(const Arguments& args) {
     HWND line = program.Control(ControlId::标签_倒计时显示);
     Check(PumpUntil([&] { return !IsEnabledCtl(start); }, 3000), L"启动 starts the countdown");
     // Pending until the countdown ends and the program is idle again.
-    PumpUntil([&] { return IsEnabledCtl(start) && TextOf(line).empty(); }, 80000);
-    PumpUntil([] { return false; }, 500);  // signals still on their way
+    PumpUntil(
+        [&] {
+            ReadSignals(signals, heard);
+            return IsEnabledCtl(start) && TextOf(line).empty();
+        },
+        80000);
+    PumpUntil(  // signals still on their way
+        [&] {
+            ReadSignals(signals, heard);
+            return false;
+        },
+        500);
     UnhookWinEvent(hook);
-    g_heard = nullptr;
+    g_signals = nullptr;
+    ReadSignals(signals, heard);
 
     // What a screen reader heard: L<seconds> for the countdown line, D<seconds> for the digits.
     std::vector<std::wstring> moments;
