@@ -8,9 +8,15 @@
 #include <vector>
 
 #include "tests/e2e/e2e.h"
+#include "tests/helpers/accessible_client.h"
 
 namespace e2e {
 namespace {
+
+using accessible_client::ClientObject;
+using accessible_client::ReadName;
+using accessible_client::RoleOf;
+using accessible_client::Self;
 
 // EVENT_OBJECT_LIVEREGIONCHANGED (declared by the headers only for Windows 8 and later).
 constexpr DWORD kLiveRegionChanged = 0x8019;
@@ -27,40 +33,6 @@ class ComScope {
   private:
     bool ok_;
 };
-
-VARIANT Self() {
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    return self;
-}
-
-// The client object of a window, as AccessibleObjectFromWindow gives it; null when it fails.
-IAccessible* ClientObject(HWND hwnd) {
-    IAccessible* object = nullptr;
-    if (hwnd == nullptr || FAILED(AccessibleObjectFromWindow(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
-                                                             reinterpret_cast<void**>(&object))))
-        return nullptr;
-    return object;
-}
-
-bool ReadName(IAccessible* object, std::wstring* name, HRESULT* result = nullptr) {
-    BSTR text = nullptr;
-    const HRESULT hr = object->get_accName(Self(), &text);
-    if (result != nullptr) *result = hr;
-    if (FAILED(hr)) return false;
-    name->assign(text != nullptr ? text : L"", text != nullptr ? SysStringLen(text) : 0);
-    SysFreeString(text);
-    return true;
-}
-
-LONG RoleOf(IAccessible* object) {
-    VARIANT role;
-    VariantInit(&role);
-    if (FAILED(object->get_accRole(Self(), &role)) || role.vt != VT_I4) return -1;
-    return role.lVal;
-}
 
 // The role the system's standard object gives the window's class, made in this process.
 LONG StandardRole(HWND hwnd) {

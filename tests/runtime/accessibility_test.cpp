@@ -7,42 +7,22 @@
 
 #include "platform/draw_colors.h"
 #include "runtime_fixture.h"
+#include "tests/helpers/accessible_client.h"
 
 namespace runtime_test {
 namespace {
 
-VARIANT Self() {
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    return self;
-}
-
-// The client object of `hwnd` as an assistive technology gets it.
-IAccessible* ClientObject(HWND hwnd) {
-    IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&object))))
-        return nullptr;
-    return object;
-}
+using accessible_client::ClientObject;
+using accessible_client::RoleOf;
+using accessible_client::Self;
 
 // The name, or "<failed 0x...>".
 std::wstring NameOf(IAccessible* object) {
-    BSTR name = nullptr;
-    const HRESULT result = object->get_accName(Self(), &name);
-    if (FAILED(result)) return L"<failed " + std::to_wstring(static_cast<unsigned long>(result)) + L">";
-    std::wstring text = name != nullptr ? std::wstring(name, SysStringLen(name)) : std::wstring();
-    SysFreeString(name);
+    std::wstring text;
+    HRESULT result = S_OK;
+    if (!accessible_client::ReadName(object, &text, &result))
+        return L"<failed " + std::to_wstring(static_cast<unsigned long>(result)) + L">";
     return text;
-}
-
-LONG RoleOf(IAccessible* object) {
-    VARIANT role;
-    VariantInit(&role);
-    if (FAILED(object->get_accRole(Self(), &role)) || role.vt != VT_I4) return -1;
-    return role.lVal;
 }
 
 std::string Utf8(const std::wstring& text) {
