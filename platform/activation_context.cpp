@@ -1,7 +1,5 @@
 #include "platform/activation_context.h"
 
-#include <commctrl.h>
-
 namespace platform {
 
 bool ActivationContext::Activate(HMODULE module, int resourceId) {
@@ -17,15 +15,29 @@ bool ActivationContext::Activate(HMODULE module, int resourceId) {
     context_ = CreateActCtxW(&request);
     if (context_ == INVALID_HANDLE_VALUE) return false;
     if (!ActivateActCtx(context_, &cookie_)) cookie_ = 0;
-    // Registers the version-6 window classes of the standard controls under the new context.
-    INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&classes);
     return Active();
 }
 
 ActivationContext::~ActivationContext() {
     if (cookie_ != 0) DeactivateActCtx(0, cookie_);
     if (context_ != INVALID_HANDLE_VALUE) ReleaseActCtx(context_);
+}
+
+void HeldActivationContext::HoldCurrent() {
+    Release();
+    HANDLE current = nullptr;
+    if (GetCurrentActCtx(&current)) context_ = current;
+}
+
+void HeldActivationContext::Release() {
+    if (context_ != nullptr) ReleaseActCtx(context_);
+    context_ = nullptr;
+}
+
+ScopedActivation::ScopedActivation(HANDLE context) : active_(ActivateActCtx(context, &cookie_) != FALSE) {}
+
+ScopedActivation::~ScopedActivation() {
+    if (active_) DeactivateActCtx(0, cookie_);
 }
 
 }  // namespace platform

@@ -6,7 +6,9 @@ namespace platform {
 
 // The themed common-controls look for standard controls created from now on: activates, for the
 // rest of this object's life, the activation context of the common-controls 6 manifest stored as a
-// resource of the program. Controls that exist already keep their classic look.
+// resource of the program. Controls that exist already keep their classic look. The version-6
+// classes are registered by the system when the first such control is created (it loads comctl32
+// then), so activating costs no library load.
 class ActivationContext {
   public:
     ActivationContext() = default;
@@ -22,6 +24,36 @@ class ActivationContext {
   private:
     HANDLE context_ = INVALID_HANDLE_VALUE;
     ULONG_PTR cookie_ = 0;
+};
+
+// The activation context in force on this thread now, held until released: null stands for the
+// process default. Controls created later under it look as controls created now would.
+class HeldActivationContext {
+  public:
+    HeldActivationContext() = default;
+    ~HeldActivationContext() { Release(); }
+    HeldActivationContext(const HeldActivationContext&) = delete;
+    HeldActivationContext& operator=(const HeldActivationContext&) = delete;
+
+    void HoldCurrent();
+    void Release();
+    HANDLE Handle() const { return context_; }
+
+  private:
+    HANDLE context_ = nullptr;
+};
+
+// Makes `context` (null: the process default) the thread's activation context for this object's life.
+class ScopedActivation {
+  public:
+    explicit ScopedActivation(HANDLE context);
+    ~ScopedActivation();
+    ScopedActivation(const ScopedActivation&) = delete;
+    ScopedActivation& operator=(const ScopedActivation&) = delete;
+
+  private:
+    ULONG_PTR cookie_ = 0;
+    bool active_ = false;
 };
 
 }  // namespace platform

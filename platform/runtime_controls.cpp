@@ -34,6 +34,7 @@ void WindowRuntime::SetVisible(ControlId id, bool visible) {
 
 void WindowRuntime::ShowTopLevel(WindowRecord& window) {
     if (window.hwnd == nullptr || HasStyle(window.hwnd, WS_VISIBLE)) return;
+    BuildControls(window);
     ShowWindow(window.hwnd, SW_SHOW);
     if (!window.description->focusFirstStopOnShow) return;
     for (const auto& row : window.description->controls) {
@@ -55,6 +56,7 @@ void WindowRuntime::SetDisabled(ControlId id, bool disabled) {
 }
 
 core::Text WindowRuntime::Caption(ControlId id) const {
+    if (const PendingList* list = UnbuiltList(id)) return list->Text();
     HWND hwnd = Handle(id);
     return hwnd != nullptr ? WideToGbk(WindowText(hwnd)) : core::Text{};
 }
@@ -69,8 +71,9 @@ void WindowRuntime::SetCaption(ControlId id, std::string_view caption) {
 }
 
 core::Text WindowRuntime::GetText(ControlId id) const {
+    if (const PendingList* list = UnbuiltList(id)) return list->Text();
     const ControlRecord* record = Find(id);
-    if (record == nullptr || record->hwnd == nullptr || record->row == nullptr) return {};
+    if (record == nullptr || ControlWindow(id) == nullptr || record->row == nullptr) return {};
     if (record->row->kind != model::ControlKind::DropDownList) return WideToGbk(WindowText(record->hwnd));
     const LRESULT selected = SendMessageW(record->hwnd, CB_GETCURSEL, 0, 0);
     if (selected < 0) return {};
@@ -90,6 +93,7 @@ void WindowRuntime::SetText(ControlId id, std::string_view text) {
 }
 
 int32_t WindowRuntime::SelectedItem(ControlId id) const {
+    if (const PendingList* list = UnbuiltList(id)) return list->Selected();
     HWND hwnd = ControlWindow(id);
     if (hwnd == nullptr) return -1;
     const LRESULT selected = SendMessageW(hwnd, CB_GETCURSEL, 0, 0);
@@ -97,6 +101,7 @@ int32_t WindowRuntime::SelectedItem(ControlId id) const {
 }
 
 void WindowRuntime::SetSelectedItem(ControlId id, int32_t index) {
+    if (PendingList* list = UnbuiltList(id)) return list->Select(index);
     HWND hwnd = ControlWindow(id);
     if (hwnd == nullptr) return;
     const LRESULT count = SendMessageW(hwnd, CB_GETCOUNT, 0, 0);
@@ -109,6 +114,7 @@ void WindowRuntime::SetSelectedItem(ControlId id, int32_t index) {
 }
 
 void WindowRuntime::AddItem(ControlId id, std::string_view text, int32_t value) {
+    if (PendingList* list = UnbuiltList(id)) return list->Add(text, value);
     HWND hwnd = ControlWindow(id);
     if (hwnd == nullptr) return;
     const LRESULT index =
@@ -118,6 +124,7 @@ void WindowRuntime::AddItem(ControlId id, std::string_view text, int32_t value) 
 }
 
 void WindowRuntime::Clear(ControlId id) {
+    if (PendingList* list = UnbuiltList(id)) return list->Clear();
     HWND hwnd = ControlWindow(id);
     if (hwnd == nullptr) return;
     SendMessageW(hwnd, CB_RESETCONTENT, 0, 0);

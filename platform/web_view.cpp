@@ -122,8 +122,9 @@ class WebView::Impl {
   private:
     bool CreateBrowser() {
         ComPtr<IOleObject> object;
-        HRESULT result = CoCreateInstance(__uuidof(WebBrowser), nullptr, CLSCTX_INPROC_SERVER, __uuidof(IOleObject),
-                                          reinterpret_cast<void**>(object.GetAddressOf()));
+        HRESULT result =
+            CoCreateInstance(__uuidof(WebBrowser), nullptr, CLSCTX_INPROC_SERVER, __uuidof(IOleObject),
+                             reinterpret_cast<void**>(object.GetAddressOf()));
         if (FAILED(result)) {
             Report(L"CoCreateInstance(WebBrowser)", result);
             return false;

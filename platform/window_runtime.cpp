@@ -20,6 +20,8 @@ using model::ControlKind;
 
 // Raised after the user's choice in a list has taken effect (the edit field shows the item).
 constexpr UINT kItemChosenMessage = WM_APP + 1;
+// Posted to a window when it is loaded: build its control windows.
+constexpr UINT kBuildControlsMessage = WM_APP + 2;
 
 bool IsValidControl(ControlId id) {
     const auto value = static_cast<int32_t>(id);
@@ -83,6 +85,11 @@ const wchar_t* KindClass(ControlKind kind) {
 
 bool IsCombo(ControlKind kind) {
     return kind == ControlKind::DropDownList || kind == ControlKind::EditableDropDown;
+}
+
+// Timers and the drop target are not windows of their own.
+bool HasWindow(ControlKind kind) {
+    return KindClass(kind) != nullptr || kind == ControlKind::WebView;
 }
 
 // A combo box's window is as tall as the field and its open list together: at least 160 pixels at
@@ -204,6 +211,7 @@ HWND WindowRuntime::Load(const model::WindowDescription& description) {
     if (window == nullptr || window->hwnd != nullptr || !RegisterClasses()) return nullptr;
     window->description = &description;
     window->dpi = SystemDpi();
+    window->built = false;
     creating_ = window;
     HWND hwnd = CreateTopLevel(description, window->dpi);
     creating_ = nullptr;
@@ -218,10 +226,38 @@ HWND WindowRuntime::Load(const model::WindowDescription& description) {
         SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if (description.hasIcon) SetIcons(hwnd);
-    CreateControls(*window);
-    FixStackingOrder(description);
+    window->look.HoldCurrent();
+    RecordControls(*window);
+    PostMessageW(hwnd, kBuildControlsMessage, 0, 0);
     return hwnd;
+}
+
+// Every control of the window gets its record; the timers are armed now, on the window itself.
+void WindowRuntime::RecordControls(const WindowRecord& window) {
+    for (const auto& row : window.description->controls) {
+        if (!IsValidControl(row.id)) continue;
+        ControlRecord& record = controls_[static_cast<size_t>(row.id)];
+        record = ControlRecord{};
+        record.row = &row;
+        record.window = window.description->id;
+        if (IsCombo(row.kind)) record.list.Reset(row);
+        if (row.kind == ControlKind::Timer && row.period > 0) {
+            SetTimer(window.hwnd, static_cast<UINT_PTR>(model::WindowIdOf(row.id)),
+                     static_cast<UINT>(row.period), nullptr);
+            record.period = row.period;
+            record.running = true;
+        }
+    }
+}
+
+void WindowRuntime::BuildControls(WindowRecord& window) {
+    if (window.built || window.hwnd == nullptr) return;
+    window.built = true;
+    // The controls look as they would have had they been created when the window was loaded.
+    const ScopedActivation look(window.look.Handle());
+    if (window.description->hasIcon) SetIcons(window.hwnd);
+    CreateControls(window);
+    FixStackingOrder(*window.description);
 }
 
 HWND WindowRuntime::CreateTopLevel(const model::WindowDescription& description, int32_t dpi) {
@@ -247,10 +283,6 @@ void WindowRuntime::CreateControls(const WindowRecord& window) {
     const model::WindowDescription& description = *window.description;
     const auto& rows = description.controls;
     const std::vector<DWORD> groupStyles = GroupStyles(description);
-    for (const auto& row : rows) {
-        if (IsValidControl(row.id))
-            controls_[static_cast<size_t>(row.id)] = ControlRecord{nullptr, &row, description.id};
-    }
     // A group box may come after the controls placed in it: create the parents first.
     auto isParent = [&](const model::ControlDescription& row) {
         return std::any_of(rows.begin(), rows.end(),
@@ -259,7 +291,7 @@ void WindowRuntime::CreateControls(const WindowRecord& window) {
     for (size_t pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < rows.size(); ++i) {
             const auto& row = rows[i];
-            if (isParent(row) != (pass == 0) || !IsValidControl(row.id)) continue;
+            if (isParent(row) != (pass == 0) || !IsValidControl(row.id) || !HasWindow(row.kind)) continue;
             HWND parent = row.parent == description.id ? window.hwnd : ControlWindow(row.parent);
             if (parent == nullptr) continue;
             HWND hwnd = CreateControl(row, parent, groupStyles[i], window.dpi);
@@ -270,29 +302,15 @@ void WindowRuntime::CreateControls(const WindowRecord& window) {
 
 HWND WindowRuntime::CreateControl(const model::ControlDescription& row, HWND parent, DWORD extraStyle,
                                   int32_t dpi) {
-    ControlRecord& record = controls_[static_cast<size_t>(row.id)];
     const int id = model::WindowIdOf(row.id);
     const model::Rect place = PlaceAtDpi(row, dpi);
-    switch (row.kind) {
-        case ControlKind::Timer:
-            if (row.period > 0) {
-                SetTimer(parent, static_cast<UINT_PTR>(id), static_cast<UINT>(row.period), nullptr);
-                record.period = row.period;
-                record.running = true;
-            }
-            return nullptr;
-        case ControlKind::FileDropTarget:
-            return nullptr;
-        case ControlKind::WebView: {
-            // The browser control takes a large part of a second to make: it is built when the thread
-            // next dispatches messages, during the created handler's wait, not before it.
-            HWND host = webView_.Create(parent, id, place.left, place.top, place.width, place.height, nullptr,
-                                        WebView::Embedding::Queued);
-            MakeAccessible(host, row);
-            return host;
-        }
-        default:
-            break;
+    if (row.kind == ControlKind::WebView) {
+        // The browser control takes a large part of a second to make: it is built when the thread
+        // next dispatches messages, during the created handler's wait, not before it.
+        HWND host = webView_.Create(parent, id, place.left, place.top, place.width, place.height, nullptr,
+                                    WebView::Embedding::Queued);
+        MakeAccessible(host, row);
+        return host;
     }
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | KindStyle(row) | extraStyle;
     if (row.visible) style |= WS_VISIBLE;
@@ -302,22 +320,37 @@ HWND WindowRuntime::CreateControl(const model::ControlDescription& row, HWND par
     HWND hwnd = CreateWindowExW(exStyle, KindClass(row.kind), GbkToWide(row.content).c_str(), style,
                                 place.left, place.top, place.width, place.height, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
-    if (hwnd != nullptr) ApplyInitialState(row, hwnd, dpi);
+    if (hwnd != nullptr) ApplyInitialState(controls_[static_cast<size_t>(row.id)], hwnd, dpi);
     return hwnd;
 }
 
-void WindowRuntime::ApplyInitialState(const model::ControlDescription& row, HWND hwnd, int32_t dpi) {
+void WindowRuntime::ApplyInitialState(ControlRecord& record, HWND hwnd, int32_t dpi) {
+    const model::ControlDescription& row = *record.row;
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(row, dpi)), FALSE);
     if (IsCombo(row.kind)) {
         SetListItemHeight(hwnd, dpi);
-        for (const auto& item : row.items)
-            SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GbkToWide(item).c_str()));
-        if (row.selected >= 0) SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(row.selected), 0);
+        FillList(record, hwnd);
     }
     if (row.checked) SendMessageW(hwnd, BM_SETCHECK, BST_CHECKED, 0);
     if (row.kind == ControlKind::GroupBox) SubclassGroupBox(hwnd);
     if (row.input != nullptr) SubclassInputRule(hwnd, *row.input);
     MakeAccessible(hwnd, row);
+}
+
+// The combo box takes over what was kept in memory while it had no window.
+void WindowRuntime::FillList(ControlRecord& record, HWND combo) {
+    const PendingList& list = record.list;
+    for (const auto& item : list.Items()) {
+        const LRESULT index =
+            SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GbkToWide(item.text).c_str()));
+        if (index >= 0 && item.value != 0)
+            SendMessageW(combo, CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(item.value));
+    }
+    if (list.Selected() >= 0) SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(list.Selected()), 0);
+    const std::wstring text = GbkToWide(list.Text());
+    if (record.row->kind == ControlKind::EditableDropDown && WindowText(combo) != text)
+        SetWindowTextW(combo, text.c_str());
+    record.list = PendingList{};
 }
 
 void WindowRuntime::FixStackingOrder(const model::WindowDescription& description) {
@@ -416,7 +449,25 @@ const WindowRuntime::ControlRecord* WindowRuntime::Find(ControlId id) const {
 
 HWND WindowRuntime::ControlWindow(ControlId id) const {
     const ControlRecord* record = Find(id);
-    return record != nullptr ? record->hwnd : nullptr;
+    if (record == nullptr) return nullptr;
+    if (record->hwnd == nullptr && record->row != nullptr && HasWindow(record->row->kind)) {
+        const WindowRecord* window = WindowOf(record->window);
+        // Building does not change what any property reads, so it may happen behind a read.
+        if (window != nullptr && window->hwnd != nullptr && !window->built)
+            const_cast<WindowRuntime*>(this)->BuildControls(*const_cast<WindowRecord*>(window));
+    }
+    return record->hwnd;
+}
+
+PendingList* WindowRuntime::UnbuiltList(ControlId id) {
+    ControlRecord* record = Find(id);
+    if (record == nullptr || record->row == nullptr || !IsCombo(record->row->kind)) return nullptr;
+    const WindowRecord* window = WindowOf(record->window);
+    return window != nullptr && window->hwnd != nullptr && !window->built ? &record->list : nullptr;
+}
+
+const PendingList* WindowRuntime::UnbuiltList(ControlId id) const {
+    return const_cast<WindowRuntime*>(this)->UnbuiltList(id);
 }
 
 WindowRuntime::ControlRecord* WindowRuntime::RecordOf(HWND control) {
@@ -460,6 +511,9 @@ LRESULT WindowRuntime::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
     switch (message) {
         case WM_COMMAND:
             OnCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+            return 0;
+        case kBuildControlsMessage:
+            if (WindowRecord* window = WindowOf(WindowIdOfHandle(hwnd))) BuildControls(*window);
             return 0;
         case kItemChosenMessage:
             if (sink_ != nullptr && ControlWindow(static_cast<ControlId>(wParam)) != nullptr)
@@ -587,6 +641,7 @@ void WindowRuntime::OnNcDestroy(HWND hwnd) {
     WindowRecord* window = WindowOf(windowId);
     if (window == nullptr) return;
     window->hwnd = nullptr;
+    window->look.Release();
     savedFocus_[windowId == ControlId::MainWindow ? 0 : 1] = nullptr;
     for (ControlRecord& record : controls_) {
         if (record.window != windowId) continue;

@@ -10,7 +10,9 @@
 #include "model/controls.h"
 #include "model/event_sink.h"
 #include "model/window_description.h"
+#include "platform/activation_context.h"
 #include "platform/event_loop_hooks.h"
+#include "platform/pending_list.h"
 #include "platform/web_view.h"
 #include "platform/wide_text_memory.h"
 
@@ -22,6 +24,12 @@ using model::ControlId;
 // Controls are addressed by ControlId; the ids MainWindow and WarningWindow address the windows.
 // Reads of a control that does not exist (never created, or its window destroyed) give the empty
 // value; writes to it are ignored.
+//
+// A loaded window's timers run at once, but its control windows are built when the thread next
+// processes events, or earlier when something needs one of them: under Wine they take a good part of
+// the start-up, and nothing can see them while the window is hidden. Until then the combo boxes keep
+// their items, selection and text in memory (PendingList); every other access builds the window's
+// controls first, so no reader can tell.
 class WindowRuntime final : public model::Controls, public MessageFilter {
   public:
     explicit WindowRuntime(HINSTANCE instance);
@@ -34,7 +42,8 @@ class WindowRuntime final : public model::Controls, public MessageFilter {
 
     // Creates the window of `description` (its id must be MainWindow or WarningWindow) with its
     // controls, hidden whatever its visible setting: the caller shows it (the main window after the
-    // created handler). Returns the window, or null when it could not be created.
+    // created handler). The controls look as standard controls created now would. Returns the
+    // window, or null when it could not be created.
     HWND Load(const model::WindowDescription& description);
     // Calls the sink's created handler; the program then shows the main window.
     void NotifyCreated();
@@ -76,11 +85,14 @@ class WindowRuntime final : public model::Controls, public MessageFilter {
         ControlId window = ControlId::None;  // the top-level window the control belongs to
         int32_t period = 0;                  // timers: stored period, ms
         bool running = false;                // timers: an OS timer is armed
+        PendingList list;                    // combo boxes, until their window is built
     };
     struct WindowRecord {
         HWND hwnd = nullptr;
         const model::WindowDescription* description = nullptr;
-        int32_t dpi = 96;  // the display scale its controls and fonts are laid out for
+        int32_t dpi = 96;            // the display scale its controls and fonts are laid out for
+        bool built = false;          // its control windows exist (or were tried)
+        HeldActivationContext look;  // the activation context in force when it was loaded
     };
     struct FontRecord {
         model::FontDescription description;
@@ -101,9 +113,12 @@ class WindowRuntime final : public model::Controls, public MessageFilter {
 
     bool RegisterClasses();
     HWND CreateTopLevel(const model::WindowDescription& description, int32_t dpi);
+    void RecordControls(const WindowRecord& window);
+    void BuildControls(WindowRecord& window);
     void CreateControls(const WindowRecord& window);
     HWND CreateControl(const model::ControlDescription& row, HWND parent, DWORD extraStyle, int32_t dpi);
-    void ApplyInitialState(const model::ControlDescription& row, HWND hwnd, int32_t dpi);
+    void ApplyInitialState(ControlRecord& record, HWND hwnd, int32_t dpi);
+    void FillList(ControlRecord& record, HWND combo);
     void FixStackingOrder(const model::WindowDescription& description);
     // Moves and sizes every control of `window` to its row at the window's scale, with its font.
     void LayOutControls(const WindowRecord& window);
@@ -113,7 +128,11 @@ class WindowRuntime final : public model::Controls, public MessageFilter {
 
     ControlRecord* Find(ControlId id);
     const ControlRecord* Find(ControlId id) const;
+    // The control's window, built first if its window's controls are not built yet.
     HWND ControlWindow(ControlId id) const;
+    // The in-memory list of a combo box whose window is not built yet; null otherwise.
+    PendingList* UnbuiltList(ControlId id);
+    const PendingList* UnbuiltList(ControlId id) const;
     ControlRecord* RecordOf(HWND control);
     WindowRecord* WindowOf(ControlId id);
     const WindowRecord* WindowOf(ControlId id) const;
