@@ -1,10 +1,7 @@
 // A loaded window's control windows are built when the thread next processes events, or at the first
 // request that needs one. Until then the lists keep what is written to them in memory; no reader of
 // the properties can tell the difference.
-// clang-format off
 #include <windows.h>
-#include <commctrl.h>  // after windows.h, which it needs
-// clang-format on
 
 #include <string>
 #include <vector>
@@ -21,12 +18,6 @@ namespace {
 // The window of a control, looked up as another program would: null while it is not built.
 HWND ChildOf(HWND window, ControlId id) {
     return GetDlgItem(window, model::WindowIdOf(id));
-}
-
-// Only the version-6 button answers BCM_GETIDEALSIZE.
-bool HasThemedLook(HWND button) {
-    SIZE ideal{};
-    return SendMessageW(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) != 0;
 }
 
 struct Step {

@@ -1,5 +1,7 @@
 #include "runtime_fixture.h"
 
+#include <commctrl.h>
+
 #include "ui/integer_input.h"
 
 namespace runtime_test {
@@ -20,6 +22,12 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
         if (NowMs() > end) return false;
         MsgWaitForMultipleObjectsEx(0, nullptr, 5, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
+}
+
+bool HasThemedLook(HWND button) {
+    // Only the version-6 button answers BCM_GETIDEALSIZE.
+    SIZE ideal{};
+    return SendMessageW(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) != 0;
 }
 
 int RecordingSink::Count(ControlId id, EventKind kind) const {

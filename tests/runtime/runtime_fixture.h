@@ -47,6 +47,9 @@ class RecordingSink : public model::EventSink {
     int destroyed = 0;
 };
 
+// True when `button` is drawn in the themed (common controls 6) look.
+bool HasThemedLook(HWND button);
+
 // A small main window (three timers, a button, lists, countdown boxes, radios, a red live label) and a
 // warning window built by the real builder; the lists, the hour box and the labels carry accessible names.
 const model::WindowDescription& TestMainWindow();

@@ -1,7 +1,5 @@
 // Window-level requests: the themed look for later controls, loading and destroying the warning window.
 #include <windows.h>
-// windows.h first
-#include <commctrl.h>
 
 #include "platform/win32_shell.h"
 #include "runtime_fixture.h"
@@ -9,12 +7,6 @@
 
 namespace runtime_test {
 namespace {
-
-// Only the version-6 button answers BCM_GETIDEALSIZE.
-bool HasThemedLook(HWND button) {
-    SIZE ideal{};
-    return SendMessageW(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) != 0;
-}
 
 class ShellTest : public RuntimeTest {
   protected:
