@@ -17,6 +17,7 @@ using accessible_client::ClientObject;
 using accessible_client::ReadName;
 using accessible_client::RoleOf;
 using accessible_client::Self;
+using accessible_client::StandardRole;
 
 // EVENT_OBJECT_LIVEREGIONCHANGED (declared by the headers only for Windows 8 and later).
 constexpr DWORD kLiveRegionChanged = 0x8019;
@@ -33,17 +34,6 @@ class ComScope {
   private:
     bool ok_;
 };
-
-// The role the system's standard object gives the window's class, made in this process.
-LONG StandardRole(HWND hwnd) {
-    IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard))))
-        return -2;
-    const LONG role = RoleOf(standard);
-    standard->Release();
-    return role;
-}
 
 // Checks the name (exactly, or its beginning) and that the role is the class's standard one.
 void CheckNamed(HWND hwnd, const std::wstring& what, const std::wstring& expected, bool prefixOnly) {

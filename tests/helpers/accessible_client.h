@@ -45,4 +45,17 @@ inline LONG RoleOf(IAccessible* object) {
     return role.lVal;
 }
 
+// The role the system's standard object gives the window's class, made in this process (under Wine the
+// text role for edit fields, the generic client role for combo boxes, labels and buttons); -2 when the
+// object cannot be made.
+inline LONG StandardRole(HWND hwnd) {
+    IAccessible* standard = nullptr;
+    if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&standard))))
+        return -2;
+    const LONG role = RoleOf(standard);
+    standard->Release();
+    return role;
+}
+
 }  // namespace accessible_client

@@ -15,6 +15,7 @@ namespace {
 using accessible_client::ClientObject;
 using accessible_client::RoleOf;
 using accessible_client::Self;
+using accessible_client::StandardRole;
 
 // The name, or "<failed 0x...>".
 std::wstring NameOf(IAccessible* object) {
@@ -45,18 +46,6 @@ class AccessibilityTest : public RuntimeTest {
         OleUninitialize();
     }
 };
-
-// The role the system's standard object gives the control (under Wine the text role for edit fields,
-// the generic client role for combo boxes, labels and buttons).
-LONG StandardRole(HWND hwnd) {
-    IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard))))
-        return -2;
-    const LONG role = RoleOf(standard);
-    standard->Release();
-    return role;
-}
 
 // Only the name is the table's: the role and everything else stay the standard object's.
 TEST_F(AccessibilityTest, ClientsReadTheTableNamesWithTheStandardRoles) {

@@ -56,11 +56,7 @@ TEST_F(CountdownTest, WarningBeginsByThresholdAndChoice) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Launch(Moment(2011, 12, 27, 16, 56, 7));
-        if (c.thresholdItem >= 0) {
-            ASSERT_TRUE(sim().Choose(C::组合框_倒计时提示, c.thresholdItem));
-            ASSERT_TRUE(sim().Click(C::按钮_倒计时提示设置));
-        }
-        ASSERT_TRUE(sim().Choose(C::组合框_是否提示, c.promptItem));
+        ChooseWarning(c.thresholdItem, c.promptItem);
         StartCountdown(0, 0, 66);
         int32_t first = 0;
         for (int32_t left = 65; left >= 1; --left) {

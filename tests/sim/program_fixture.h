@@ -39,6 +39,15 @@ class ProgramTest : public ::testing::Test {
         ASSERT_TRUE(sim().Type(C::编辑框_秒, std::to_string(seconds)));
         ASSERT_TRUE(sim().Click(C::按钮_启动));
     }
+    // The warning settings: the threshold list's item, set with its button (left as it is when
+    // negative), and the item of the list that says whether to warn at all.
+    void ChooseWarning(int32_t thresholdItem, int32_t promptItem) {
+        if (thresholdItem >= 0) {
+            ASSERT_TRUE(sim().Choose(C::组合框_倒计时提示, thresholdItem));
+            ASSERT_TRUE(sim().Click(C::按钮_倒计时提示设置));
+        }
+        ASSERT_TRUE(sim().Choose(C::组合框_是否提示, promptItem));
+    }
     void ChooseMessageTask(std::string_view message) {
         ASSERT_TRUE(sim().Click(C::单选框1));
         ASSERT_TRUE(sim().Click(C::选择框_弹出信息框));
