@@ -112,6 +112,9 @@ TEST(TextToDateTime, ReadsTheFormsThatItAccepts) {
         {"2011:12.27/16-56-07", At(2011, 12, 27, 16, 56, 7)},
         {"100年1月1日", kDateTimeMin},
         {"9999年12月31日", kDateTimeMax},
+        // Times on the first and the last day are stored just outside the range; nothing clamps them here.
+        {"100/1.1-1秒", At(100, 1, 1, 1)},
+        {"9999年12月31日23时59分59秒", At(9999, 12, 31, 23, 59, 59)},
         {"2012年2月29日", At(2012, 2, 29)},
         {"2000-2-29 23:59:59", At(2000, 2, 29, 23, 59, 59)},
         {"1899年12月29日6时", -1.25},
