@@ -64,6 +64,8 @@ class Program {
 
   private:
     Program() = default;
+    bool Launch(const std::wstring& exe, const std::wstring& currentDirectory, std::wstring* why,
+                bool* mayRetry);
     HANDLE process_ = nullptr;
     DWORD pid_ = 0;
     HWND main_ = nullptr;

@@ -52,7 +52,13 @@ std::wstring FolderOf(const std::wstring& path) {
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
-Program::Program(const std::wstring& exe, const std::wstring& currentDirectory, bool settle) {
+// Under Wine a launch now and then fails on its own, about once in 2,500 on the development machine:
+// CreateProcess answers ERROR_INTERNAL_ERROR, or the new process ends at once without having made a
+// window. Such a launch is made once more, with a note; any other failure, or the same one twice, stands.
+bool Program::Launch(const std::wstring& exe, const std::wstring& currentDirectory, std::wstring* why,
+                     bool* mayRetry) {
+    constexpr DWORD kAtOnceMs = 2000;
+    *mayRetry = false;
     std::wstring commandLine = L"\"" + exe + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -60,15 +66,19 @@ Program::Program(const std::wstring& exe, const std::wstring& currentDirectory, 
     const ULONGLONG begin = GetTickCount64();
     if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         currentDirectory.empty() ? nullptr : currentDirectory.c_str(), &startup, &info)) {
-        Check(false, Format(L"CreateProcess %ls failed, error %lu", exe.c_str(), GetLastError()));
-        return;
+        const DWORD error = GetLastError();
+        *why = Format(L"CreateProcess %ls failed, error %lu", exe.c_str(), error);
+        *mayRetry = error == ERROR_INTERNAL_ERROR;
+        return false;
     }
     CloseHandle(info.hThread);
     process_ = info.hProcess;
     pid_ = info.dwProcessId;
     // The main window exists (hidden) during the start-up; it counts once it is visible.
+    bool madeAWindow = false;
     WaitFor(
         [&] {
+            madeAWindow = madeAWindow || !TopWindowsOf(pid_, nullptr).empty();
             for (HWND w : TopWindowsOf(pid_, L"HezhouTimer.Main")) {
                 if (IsWindowVisible(w)) main_ = w;
             }
@@ -76,9 +86,31 @@ Program::Program(const std::wstring& exe, const std::wstring& currentDirectory, 
         },
         kStartTimeoutMs);
     startupMs_ = static_cast<DWORD>(GetTickCount64() - begin);
-    if (main_ == nullptr) {
-        Check(false, Format(L"no visible main window within %lu ms", kStartTimeoutMs));
-        return;
+    if (main_ != nullptr) return true;
+    DWORD exitCode = STILL_ACTIVE;
+    GetExitCodeProcess(process_, &exitCode);
+    if (exitCode == STILL_ACTIVE) {
+        *why = Format(L"no visible main window within %lu ms", kStartTimeoutMs);
+        return false;
+    }
+    *why = Format(L"the program ended after %lu ms with exit code 0x%08lX before its window showed",
+                  startupMs_, exitCode);
+    *mayRetry = !madeAWindow && startupMs_ < kAtOnceMs;
+    CloseHandle(process_);
+    process_ = nullptr;
+    return false;
+}
+
+Program::Program(const std::wstring& exe, const std::wstring& currentDirectory, bool settle) {
+    for (int attempt = 1;; ++attempt) {
+        std::wstring why;
+        bool mayRetry = false;
+        if (Launch(exe, currentDirectory, &why, &mayRetry)) break;
+        if (!mayRetry || attempt == 2) {
+            Check(false, why);
+            return;
+        }
+        Note(why + L"; starting it once more");
     }
     if (settle &&
         !WaitFor([&] { return !TextOf(Control(ControlId::标签_关机时间)).empty(); }, kStartTimeoutMs)) {
