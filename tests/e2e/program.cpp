@@ -52,7 +52,7 @@ std::wstring FolderOf(const std::wstring& path) {
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
-// Under Wine a launch now and then fails on its own, about once in 2,500 on the development machine:
+// Under Wine a launch now and then fails on its own (six times in 35,000 on the development machine):
 // CreateProcess answers ERROR_INTERNAL_ERROR, or the new process ends at once without having made a
 // window. Such a launch is made once more, with a note; any other failure, or the same one twice, stands.
 bool Program::Launch(const std::wstring& exe, const std::wstring& currentDirectory, std::wstring* why,
