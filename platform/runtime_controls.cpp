@@ -116,11 +116,14 @@ void WindowRuntime::SetSelectedItem(ControlId id, int32_t index) {
 void WindowRuntime::AddItem(ControlId id, std::string_view text, int32_t value) {
     if (PendingList* list = UnbuiltList(id)) return list->Add(text, value);
     HWND hwnd = ControlWindow(id);
-    if (hwnd == nullptr) return;
+    if (hwnd != nullptr) AppendListItem(hwnd, text, value);
+}
+
+void WindowRuntime::AppendListItem(HWND combo, std::string_view text, int32_t value) {
     const LRESULT index =
-        SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GbkToWide(text).c_str()));
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GbkToWide(text).c_str()));
     if (index >= 0)
-        SendMessageW(hwnd, CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(value));
+        SendMessageW(combo, CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(value));
 }
 
 void WindowRuntime::Clear(ControlId id) {

@@ -251,7 +251,7 @@ void WindowRuntime::RecordControls(const WindowRecord& window) {
 }
 
 void WindowRuntime::BuildControls(WindowRecord& window) {
-    if (window.built || window.hwnd == nullptr) return;
+    if (!window.AwaitsBuild()) return;
     window.built = true;
     // The controls look as they would have had they been created when the window was loaded.
     const ScopedActivation look(window.look.Handle());
@@ -340,12 +340,7 @@ void WindowRuntime::ApplyInitialState(ControlRecord& record, HWND hwnd, int32_t 
 // The combo box takes over what was kept in memory while it had no window.
 void WindowRuntime::FillList(ControlRecord& record, HWND combo) {
     const PendingList& list = record.list;
-    for (const auto& item : list.Items()) {
-        const LRESULT index =
-            SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GbkToWide(item.text).c_str()));
-        if (index >= 0 && item.value != 0)
-            SendMessageW(combo, CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(item.value));
-    }
+    for (const auto& item : list.Items()) AppendListItem(combo, item.text, item.value);
     if (list.Selected() >= 0) SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(list.Selected()), 0);
     const std::wstring text = GbkToWide(list.Text());
     if (record.row->kind == ControlKind::EditableDropDown && WindowText(combo) != text)
@@ -453,7 +448,7 @@ HWND WindowRuntime::ControlWindow(ControlId id) const {
     if (record->hwnd == nullptr && record->row != nullptr && HasWindow(record->row->kind)) {
         const WindowRecord* window = WindowOf(record->window);
         // Building does not change what any property reads, so it may happen behind a read.
-        if (window != nullptr && window->hwnd != nullptr && !window->built)
+        if (window != nullptr && window->AwaitsBuild())
             const_cast<WindowRuntime*>(this)->BuildControls(*const_cast<WindowRecord*>(window));
     }
     return record->hwnd;
@@ -463,7 +458,7 @@ PendingList* WindowRuntime::UnbuiltList(ControlId id) {
     ControlRecord* record = Find(id);
     if (record == nullptr || record->row == nullptr || !IsCombo(record->row->kind)) return nullptr;
     const WindowRecord* window = WindowOf(record->window);
-    return window != nullptr && window->hwnd != nullptr && !window->built ? &record->list : nullptr;
+    return window != nullptr && window->AwaitsBuild() ? &record->list : nullptr;
 }
 
 const PendingList* WindowRuntime::UnbuiltList(ControlId id) const {

@@ -93,6 +93,8 @@ class WindowRuntime final : public model::Controls, public MessageFilter {
         int32_t dpi = 96;            // the display scale its controls and fonts are laid out for
         bool built = false;          // its control windows exist (or were tried)
         HeldActivationContext look;  // the activation context in force when it was loaded
+
+        bool AwaitsBuild() const { return hwnd != nullptr && !built; }
     };
     struct FontRecord {
         model::FontDescription description;
@@ -119,6 +121,7 @@ class WindowRuntime final : public model::Controls, public MessageFilter {
     HWND CreateControl(const model::ControlDescription& row, HWND parent, DWORD extraStyle, int32_t dpi);
     void ApplyInitialState(ControlRecord& record, HWND hwnd, int32_t dpi);
     void FillList(ControlRecord& record, HWND combo);
+    static void AppendListItem(HWND combo, std::string_view text, int32_t value);
     void FixStackingOrder(const model::WindowDescription& description);
     // Moves and sizes every control of `window` to its row at the window's scale, with its font.
     void LayOutControls(const WindowRecord& window);
