@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/event_loop.h"
+#include "platform/system_dll_search.h"
 #include "platform/win32_services.h"
 #include "platform/win32_shell.h"
 #include "platform/window_runtime.h"
@@ -58,6 +59,7 @@ int RunProgram(HINSTANCE instance) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    platform::RestrictDllSearchToSystem();
     EnterProgramFolder();
     const HRESULT ole = OleInitialize(nullptr);
     const int code = RunProgram(instance);
