@@ -20,6 +20,8 @@ ctest --preset fuzz
 echo "== Windows build and its tests under Wine"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j"$jobs"
+echo "== The same program from another source and build folder, byte for byte"
+bash scripts/check-reproducible.sh windows
 # Under Wine nothing may reach beyond loopback: as root, run in a network namespace of its own.
 if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
     unshare -n bash -c 'ip link set lo up && exec bash scripts/test-windows.sh build/windows'
