@@ -1,0 +1,25 @@
+# cmake -DNM=<nm> -DDELAY_LIBRARIES=<a;b> -DINPUTS=<objects and libraries> -DOUTPUT=<file.ld> -P DelayLoadStubs.cmake
+cmake_minimum_required(VERSION 3.18)
+# Writes a linker script that names (EXTERN) the stub of every function of the delay-load libraries that
+# the inputs call through its import pointer (__imp__F@n). See hz_delay_load.
+execute_process(COMMAND ${NM} -u ${INPUTS} OUTPUT_VARIABLE undefined RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "cannot list the undefined symbols of ${INPUTS}")
+endif()
+execute_process(COMMAND ${NM} -g --defined-only ${DELAY_LIBRARIES} OUTPUT_VARIABLE defined RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "cannot list the functions of ${DELAY_LIBRARIES}")
+endif()
+string(REGEX MATCHALL " T [^\n]+" stubs "${defined}")
+list(TRANSFORM stubs REPLACE "^ T " "")
+string(REGEX MATCHALL "U __imp_[^\n]+" called "${undefined}")
+list(TRANSFORM called REPLACE "^U __imp_" "")
+list(REMOVE_DUPLICATES called)
+set(script "/* The delay-load stubs of the functions the program calls (made before each link). */\n")
+foreach(function IN LISTS called)
+    if(function IN_LIST stubs)
+        string(APPEND script "EXTERN(\"${function}\")\n")
+    endif()
+endforeach()
+# Rewritten only when it changes, so that an unchanged list does not look like a new input.
+file(CONFIGURE OUTPUT ${OUTPUT} CONTENT "${script}" @ONLY)
