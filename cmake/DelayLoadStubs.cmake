@@ -21,5 +21,4 @@ foreach(function IN LISTS called)
         string(APPEND script "EXTERN(\"${function}\")\n")
     endif()
 endforeach()
-# Rewritten only when it changes, so that an unchanged list does not look like a new input.
-file(CONFIGURE OUTPUT ${OUTPUT} CONTENT "${script}" @ONLY)
+file(WRITE ${OUTPUT} "${script}")
