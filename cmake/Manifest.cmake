@@ -1,7 +1,6 @@
 # The application manifest, configured into the build folder (resources/app.manifest) from
 # resources/app.manifest.in: its processorArchitecture names the processor the program is built for, as
-# Windows requires of a program's own manifest. The resource script finds the configured file through
-# the resource compiler's include path (hz_program_manifest).
+# Windows requires of a program's own manifest.
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
     set(HZ_MANIFEST_ARCHITECTURE amd64)
     set(hz_pointer_size 8)
@@ -20,7 +19,6 @@ endif()
 configure_file(${PROJECT_SOURCE_DIR}/resources/app.manifest.in ${PROJECT_BINARY_DIR}/resources/app.manifest
                @ONLY)
 
-# Lets the resource script of `target` (resources/hezhou.rc) include the configured manifest.
-function(hz_program_manifest target)
-    target_include_directories(${target} PRIVATE $<$<COMPILE_LANGUAGE:RC>:${PROJECT_BINARY_DIR}/resources>)
-endfunction()
+# Every resource script that includes the manifest (resources/hezhou.rc, in the program and in the test
+# programs built from its sources) finds it in the build folder.
+include_directories($<$<COMPILE_LANGUAGE:RC>:${PROJECT_BINARY_DIR}/resources>)
