@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(
     cmake make g++ googletest clang libclang-rt-dev
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
-    wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils
+    g++-mingw-w64-i686 binutils-mingw-w64-i686
+    wine wine64 wine32:i386 fonts-wine xvfb xdotool imagemagick x11-utils
     fonts-arphic-uming locales python3
 )
 
@@ -16,6 +17,13 @@ done
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+
+# The 32-bit build's tests run under 32-bit Wine (wine32:i386): the i386 architecture must be enabled
+# before the package lists are read.
+if [ "$(dpkg --print-architecture)" != i386 ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "Enabling the i386 architecture for wine32"
+    "${sudo_cmd[@]}" dpkg --add-architecture i386
+fi
 
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"

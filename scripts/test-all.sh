@@ -17,14 +17,24 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
 ctest --preset fuzz
 
+# Under Wine nothing may reach beyond loopback: as root, run in a network namespace of its own.
+loopback_only() {
+    if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
+        unshare -n bash -c 'ip link set lo up && exec "$@"' bash "$@"
+    else
+        "$@"
+    fi
+}
+
 echo "== Windows build and its tests under Wine"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j"$jobs"
 echo "== The same program from another source and build folder, byte for byte"
 bash scripts/check-reproducible.sh windows
-# Under Wine nothing may reach beyond loopback: as root, run in a network namespace of its own.
-if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
-    unshare -n bash -c 'ip link set lo up && exec bash scripts/test-windows.sh build/windows'
-else
-    bash scripts/test-windows.sh build/windows
-fi
+loopback_only bash scripts/test-windows.sh build/windows
+
+echo "== 32-bit x86 Windows build: the program, its runtime tests and four end-to-end scenarios under 32-bit Wine"
+cmake --preset windows32 >/dev/null
+cmake --build --preset windows32 -j"$jobs"
+bash scripts/check-reproducible.sh windows32
+loopback_only bash scripts/test-windows.sh build/windows32 -L x86

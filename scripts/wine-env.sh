@@ -1,14 +1,16 @@
 # Sourced: prepares a Wine prefix and a display for running the Windows build.
 #   wine_env_start BUILD_DIR [--headless]   creates or reuses BUILD_DIR/wineprefix, starts a display when
-#                                           needed (always its own Xvfb with --headless) and a warm wineserver
-#   wine_env_start_prefix PREFIX [--headless]   the same with a prefix of any path
+#                                           needed (always its own Xvfb with --headless) and a warm wineserver;
+#                                           the prefix is 32-bit (WINEARCH=win32) for a 32-bit build
+#   wine_env_start_prefix PREFIX [--headless]   the same with a prefix of any path, of the architecture
+#                                           WINEARCH names (win64 unless set)
 #   wine_env_dpi DPI                        sets the prefix's display scale (96 = 100 %), restarting its
 #                                           wineserver when the scale changes
 #   wine_env_stop                           ends this prefix's Wine processes and the Xvfb it started
 # Chinese locale (ANSI code page 936), a stand-in for 宋体, a virtual desktop so that Windows screen
 # coordinates are X coordinates, and the caption-button font.
 
-export WINEARCH=win64 WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+export WINEARCH=${WINEARCH:-win64} WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree=;winemenubuilder.exe=}"
 
 _hz_xvfb_pid=""
@@ -44,7 +46,8 @@ EOF
 _hz_prefix_setup() {
     # Bumped whenever the set-up below changes, so that older prefixes are made again.
     local marker="$WINEPREFIX/.hezhou-ready-2"
-    if [ -f "$marker" ]; then
+    # A prefix of the other architecture is made again: Wine cannot use it.
+    if [ -f "$marker" ] && grep -qx "#arch=$WINEARCH" "$WINEPREFIX/system.reg" 2>/dev/null; then
         _hz_fontconfig_file
         return 0
     fi
@@ -93,9 +96,19 @@ _hz_start_xvfb() {
     return 1
 }
 
+# The Wine architecture a build's programs need, as its configure step recorded it (HZ_WINEARCH in the
+# cache); win64 for a build that predates the record.
+_hz_build_winearch() {
+    local arch
+    arch=$(sed -n 's/^HZ_WINEARCH:INTERNAL=//p' "$1/CMakeCache.txt" 2>/dev/null)
+    echo "${arch:-win64}"
+}
+
 wine_env_start() {
     local build_dir
     build_dir=$(cd "$1" && pwd)
+    WINEARCH=$(_hz_build_winearch "$build_dir")
+    export WINEARCH
     wine_env_start_prefix "$build_dir/wineprefix" "${2:-}"
 }
 

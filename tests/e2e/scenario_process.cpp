@@ -9,9 +9,15 @@
 namespace e2e {
 namespace {
 
-// Where the 64-bit process parameters keep the current directory (CURDIR.DosPath).
+// Where the process parameters keep the current directory (CURDIR.DosPath), in a process of the driver's
+// own architecture (the program is built for the same one).
+#ifdef _WIN64
 constexpr size_t kPebProcessParameters = 0x20;
 constexpr size_t kParametersCurrentDirectory = 0x38;
+#else
+constexpr size_t kPebProcessParameters = 0x10;
+constexpr size_t kParametersCurrentDirectory = 0x24;
+#endif
 
 template <typename T>
 bool ReadRemote(HANDLE process, uintptr_t address, T* value) {

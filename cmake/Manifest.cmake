@@ -1,0 +1,24 @@
+# The application manifest, configured into the build folder (resources/app.manifest) from
+# resources/app.manifest.in: its processorArchitecture names the processor the program is built for, as
+# Windows requires of a program's own manifest.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+    set(HZ_MANIFEST_ARCHITECTURE amd64)
+    set(hz_pointer_size 8)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i[3-6]86|x86|X86)$")
+    set(HZ_MANIFEST_ARCHITECTURE x86)
+    set(hz_pointer_size 4)
+else()
+    message(FATAL_ERROR "no manifest architecture for the processor '${CMAKE_SYSTEM_PROCESSOR}'")
+endif()
+# A toolchain file that names one processor for a compiler that builds for the other would give a
+# program whose manifest Windows refuses.
+if(NOT CMAKE_SIZEOF_VOID_P EQUAL hz_pointer_size)
+    message(FATAL_ERROR "CMAKE_SYSTEM_PROCESSOR is ${CMAKE_SYSTEM_PROCESSOR}, "
+                        "but the compiler's pointers are ${CMAKE_SIZEOF_VOID_P} bytes")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/resources/app.manifest.in ${PROJECT_BINARY_DIR}/resources/app.manifest
+               @ONLY)
+
+# Every resource script that includes the manifest (resources/hezhou.rc, in the program and in the test
+# programs built from its sources) finds it in the build folder.
+include_directories($<$<COMPILE_LANGUAGE:RC>:${PROJECT_BINARY_DIR}/resources>)
