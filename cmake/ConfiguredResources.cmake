@@ -1,6 +1,7 @@
-# The application manifest, configured into the build folder (resources/app.manifest) from
-# resources/app.manifest.in: its processorArchitecture names the processor the program is built for, as
-# Windows requires of a program's own manifest.
+# Resource files configured into the build folder (resources/): the application manifest from
+# resources/app.manifest.in, whose processorArchitecture names the processor the program is built for,
+# as Windows requires of a program's own manifest, and version.h from resources/version.h.in. Both take
+# the project's version.
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
     set(HZ_MANIFEST_ARCHITECTURE amd64)
     set(hz_pointer_size 8)
@@ -18,7 +19,8 @@ if(NOT CMAKE_SIZEOF_VOID_P EQUAL hz_pointer_size)
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/resources/app.manifest.in ${PROJECT_BINARY_DIR}/resources/app.manifest
                @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/resources/version.h.in ${PROJECT_BINARY_DIR}/resources/version.h @ONLY)
 
-# Every resource script that includes the manifest (resources/hezhou.rc, in the program and in the test
-# programs built from its sources) finds it in the build folder.
+# Every resource script that includes them (resources/hezhou.rc, in the program and in the test
+# programs built from its sources) finds them in the build folder.
 include_directories($<$<COMPILE_LANGUAGE:RC>:${PROJECT_BINARY_DIR}/resources>)
