@@ -1,0 +1,21 @@
+#include "platform/qt/message_box.h"
+
+#include <QMessageBox>
+
+#include "platform/qt/fonts.h"
+#include "platform/qt/text_qt.h"
+
+namespace platform_qt {
+
+void ShowMessageBox(std::string_view message, std::string_view caption) {
+    QString text = GbkToQString(message);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::NoIcon, GbkToQString(caption), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setFont(ProgramFont({}));
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace platform_qt
