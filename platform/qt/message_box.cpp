@@ -1,5 +1,7 @@
 #include "platform/qt/message_box.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 
 #include "platform/qt/fonts.h"
@@ -15,6 +17,11 @@ void ShowMessageBox(std::string_view message, std::string_view caption) {
     box.setWindowModality(Qt::ApplicationModal);
     box.setFont(ProgramFont({}));
     box.setEscapeButton(QMessageBox::Ok);
+    // The button in the program's language, as a Chinese Windows words it, and without an icon.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+        ok->setText(QStringLiteral("确定"));
+        ok->setIcon(QIcon());
+    }
     box.exec();
 }
 
