@@ -94,10 +94,16 @@ TEST_F(LaunchTest, WhatCannotBeStartedFailsWithTheSystemsReason) {
 // The failure box's words come from the C library in the user's language (the tests run in
 // zh_CN.UTF-8); an unknown code still has a text, and 0 has none.
 TEST(SystemErrorText, TheCLibrarysWordsInTheUsersLanguageAsGbk) {
+    // The user's language, as the environment of a Chinese desktop names it.
+    const QByteArray language = qgetenv("LANGUAGE"), all = qgetenv("LC_ALL");
+    qputenv("LANGUAGE", "zh_CN");
+    qputenv("LC_ALL", "zh_CN.UTF-8");
     EXPECT_EQ(platform_qt::SystemErrorText(EACCES), platform_qt::Utf8ToGbk("权限不够"));
     EXPECT_EQ(platform_qt::SystemErrorText(ENOENT), platform_qt::Utf8ToGbk("没有那个文件或目录"));
     EXPECT_FALSE(platform_qt::SystemErrorText(99999).empty());
     EXPECT_TRUE(platform_qt::SystemErrorText(0).empty());
+    qputenv("LANGUAGE", language);
+    qputenv("LC_ALL", all);
 }
 
 }  // namespace
