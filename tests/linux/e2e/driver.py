@@ -12,7 +12,9 @@ Run inside harness.sh, which makes the display, the buses and the mock:
 
 import argparse
 import datetime
+import errno
 import json
+import locale
 import os
 import re
 import subprocess
@@ -344,6 +346,8 @@ class Logind:
 class Program:
     """One run of the program, found on the accessibility bus by its process id."""
 
+    running = []  # every run, ended at the driver's exit whatever happened
+
     def __init__(self, args, tables, cwd=None):
         self.args = args
         self.tables = tables
@@ -353,6 +357,7 @@ class Program:
         started = time.monotonic()
         self.process = subprocess.Popen([args.program], cwd=cwd or args.work, stdout=self.log,
                                         stderr=subprocess.STDOUT)
+        Program.running.append(self.process)
         self.app = wait_for(self._application, 15)
         self.main = None
         if not check(self.app is not None, "the program appears on the accessibility bus"):
@@ -1040,10 +1045,10 @@ def scenario_shutdown_refused(args, tables):
     if at is not None:
         check_ran_at(at, target)
         prefix = "关闭计算机失败："
-        words = text[len(prefix):] if text.startswith(prefix) else ""
-        check(text.startswith(prefix) and words.strip() != "" and "\n" not in words,
-              "the box reads \"%s\" and the system's words on one line" % prefix)
-        note("failure box: \"%s\"" % text)
+        # The system's words for a denied request, in the user's language (the harness runs in zh_CN).
+        locale.setlocale(locale.LC_ALL, "")
+        denied = os.strerror(errno.EACCES)
+        check(text == prefix + denied, "the box reads \"%s\" (expected \"%s%s\")" % (text, prefix, denied))
     check(logind.calls("PowerOff") == [[False]], "PowerOff requested once: %s" % logind.calls("PowerOff"))
     wait_idle(program)
     check(holds_for(lambda: program.message_box() is None, 2), "no second box")
@@ -1212,7 +1217,13 @@ def main():
     if not check(wait_for(lambda: desktop.childCount >= 0, 10) is not None, "the accessibility registry answers"):
         return 1
     started = time.monotonic()
-    status = SCENARIOS[args.scenario](args, tables)
+    try:
+        status = SCENARIOS[args.scenario](args, tables)
+    finally:
+        for process in Program.running:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
     print("%s: %s in %.1f s" % (args.scenario, "FAIL" if status else "ok", time.monotonic() - started), flush=True)
     return status
 

@@ -82,6 +82,7 @@ EOF
     export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config"
     mkdir -p "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
     unset SESSION_MANAGER XDG_SESSION_ID WAYLAND_DISPLAY
+    echo "note display $DISPLAY, private system bus $DBUS_SYSTEM_BUS_ADDRESS"
     "$python" "$here/driver.py" "$@" --work "$work"
     exit $?
 fi
