@@ -608,9 +608,25 @@ def box_text(box):
     return labels[0] if labels else ""
 
 
-def answer_message_box(program, expected, timeout):
-    """Waits for the program's message box, checks its title and text, presses its button. Returns the
-    moment it appeared (None if it did not) and its text."""
+def check_modal(program, box):
+    """While the box is open the main window takes no input: a click on 定时任务 changes nothing."""
+    other = program.control("单选框_定时")
+    x, y, w, h = extents(other)
+    bx, by, bw, bh = extents(box)
+    px, py = x + w // 2, y + h // 2
+    if bx <= px < bx + bw and by <= py < by + bh:
+        note("the box covers 定时任务: the main window's input is not tried")
+        return
+    was = checked(other)
+    click_at(px, py)
+    check(holds_for(lambda: checked(other) == was, 0.5) and showing(box),
+          "the main window takes no input while the box is open")
+
+
+def answer_message_box(program, expected, timeout, modal=False):
+    """Waits for the program's message box, checks its title and text (and, with `modal`, that the
+    main window takes no input meanwhile), presses its button. Returns the moment it appeared (None if
+    it did not) and its text."""
     box = wait_for(program.message_box, timeout)
     if not check(box is not None, "a message box appears"):
         return None, None
@@ -619,6 +635,8 @@ def answer_message_box(program, expected, timeout):
     check(name_of(box) == program.title, "message box title \"%s\"" % name_of(box))
     if expected is not None:
         check(shown == expected, "message box text \"%s\" (expected \"%s\")" % (shown, expected))
+    if modal:
+        check_modal(program, box)
     buttons = [c for c in descendants(box, 4) if role_of(c) in ROLES["push button"]]
     if check(len(buttons) == 1, "the box has one button (%s)" % ", ".join(name_of(b) for b in buttons)):
         click(buttons[0])
@@ -645,7 +663,7 @@ def check_row(program, row, obj, parent_ext):
     name = row["name"]
     kind = row["kind"]
     if kind in ROLES:  # a web view's role is the view's own choice
-        check(role_of(obj) in ROLES[kind], "%s is a %s (role \"%s\")" % (name, kind, role_of(obj)))
+        check(role_of(obj) in ROLES[kind], "%s is of kind %s (role \"%s\")" % (name, kind, role_of(obj)))
     shown = name_of(obj)
     if row["name"] in SHOWN_PREFIX:
         check(name_fits(row, shown), "%s reads \"%s\"" % (name, shown))
@@ -873,7 +891,7 @@ def scenario_layout(args, tables):
                     check(label_text(row, obj).isdigit(), "%s shows the seconds left: \"%s\"" % (
                         row["name"], name_of(obj)))
                     check_geometry(row, relative(extents(obj), extents(client)))
-                    check(role_of(obj) in ROLES[row["kind"]], "%s is a %s" % (row["name"], row["kind"]))
+                    check(role_of(obj) in ROLES[row["kind"]], "%s is of kind %s" % (row["name"], row["kind"]))
                 else:
                     check_row(program, row, obj, extents(client))
     click(program.control("按钮_中止"))
@@ -936,7 +954,7 @@ def scenario_countdown_message(args, tables):
     check(seen["digits"][:1] == [seen["first_warning_line"]],
           "the warning comes up with the line's number (%s, line %s)" % (seen["digits"][:1], seen["first_warning_line"]))
     check(program.warning() is None, "at the target second the warning is hidden")
-    at, _ = answer_message_box(program, MESSAGE, 5)
+    at, _ = answer_message_box(program, MESSAGE, 5, modal=True)
     if at is not None:
         check_ran_at(at, target)
     wait_idle(program)
