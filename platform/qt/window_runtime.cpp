@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <algorithm>
 
 #include "model/accessible_name.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/announcement_view.h"
 #include "platform/qt/event_loop.h"
 #include "platform/qt/fonts.h"
@@ -96,6 +98,8 @@ constexpr int32_t kComboTotalHeight = 160;
 
 QComboBox* MakeCombo(const model::ControlDescription& row, QWidget* parent) {
     auto* combo = new QComboBox(parent);
+    // Before anything changes in it: the first change makes Qt build the interface it is read through.
+    if (!row.accessibleName.empty()) NameComboBoxByItsAccessibleName(combo);
     combo->setEditable(row.kind == ControlKind::EditableDropDown);
     // Items keep the order they are added in; typing into the field adds none and completes nothing.
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -104,6 +108,18 @@ QComboBox* MakeCombo(const model::ControlDescription& row, QWidget* parent) {
     const int itemHeight = QFontMetrics(ProgramFont(row.font)).height() + 1;
     combo->setMaxVisibleItems(std::max(1, (kComboTotalHeight - row.rect.height) / itemHeight));
     combo->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The list's selected item is the chosen one also while the list is closed, as a Windows list's
+    // is: a screen reader finds the choice among the items.
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int index) {
+        QItemSelectionModel* selection = combo->view()->selectionModel();
+        if (selection == nullptr) return;
+        if (index < 0) {
+            selection->clear();
+            return;
+        }
+        const QModelIndex item = combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
+        selection->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    });
     for (const core::Text& item : row.items) combo->addItem(GbkToQString(item), 0);
     combo->setCurrentIndex(row.selected < combo->count() ? row.selected : combo->count() - 1);
     return combo;
@@ -436,11 +452,10 @@ const WindowRuntime::ControlRecord* WindowRuntime::RecordOfWidget(const QObject*
 void WindowRuntime::UpdateAccessibleName(const ControlRecord& record) {
     if (record.widget == nullptr || record.row == nullptr || record.row->accessibleName.empty()) return;
     const QString name = GbkToQString(model::AccessibleName(*record.row, Caption(record.row->id)));
+    auto* combo = qobject_cast<QComboBox*>(record.widget.data());
     if (record.widget->accessibleName() != name) record.widget->setAccessibleName(name);
     // The field of an editable list is read by the same name.
-    if (auto* combo = qobject_cast<QComboBox*>(record.widget.data())) {
-        if (QLineEdit* field = combo->lineEdit()) field->setAccessibleName(name);
-    }
+    if (combo != nullptr && combo->lineEdit() != nullptr) combo->lineEdit()->setAccessibleName(name);
 }
 
 }  // namespace platform_qt

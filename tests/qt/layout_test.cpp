@@ -1,6 +1,7 @@
 // The windows built from the real tables: every control where its row puts it, with its font, initial
 // state, stacking, Tab order and accessible name.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -176,6 +177,23 @@ TEST_F(RuntimeTest, AccessibleNamesComeFromTheTableElseTheCaption) {
     runtime->SetCaption(ControlId::标签_倒计时显示, Gbk("1分9秒 执行任务"));
     EXPECT_EQ(runtime->Widget(ControlId::标签_倒计时显示)->accessibleName(),
               QStringLiteral("剩余时间：1分9秒 执行任务"));
+    // A list is read by its name, not by its text (Qt's own choice on Linux), its text is its value, and
+    // its chosen item is the selected one of its list, open or not.
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(runtime->Widget(ControlId::组合框_倒计时提示));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::ComboBox);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("任务执行前提醒时间"));
+    EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("60秒"));
+    runtime->SetSelectedItem(ControlId::组合框_倒计时提示, 50);
+    EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("10秒"));
+    QAccessibleInterface* items = list->child(0);
+    ASSERT_NE(items, nullptr);
+    QStringList selected;
+    for (int i = 0; i < items->childCount(); ++i) {
+        if (items->child(i)->state().selected) selected << items->child(i)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(selected, QStringList{QStringLiteral("10秒")});
     // Unnamed controls are read by their caption, which Qt gives them itself.
     EXPECT_EQ(qobject_cast<QAbstractButton*>(runtime->Widget(ControlId::按钮_启动))->text(),
               QStringLiteral("启动"));
