@@ -17,6 +17,17 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
 ctest --preset fuzz
 
+echo "== Linux edition on Qt 6: its build, the portable tests, the Qt platform's tests"
+cmake --preset linux >/dev/null
+cmake --build --preset linux -j"$jobs"
+# Nothing may reach beyond loopback here either: as root, in a network namespace of its own.
+linux_tests=(ctest --preset linux -j"$jobs" -E '^linux[.]e2e[.]')
+if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
+    unshare -n bash -c 'ip link set lo up 2>/dev/null; exec "$@"' bash "${linux_tests[@]}"
+else
+    "${linux_tests[@]}"
+fi
+
 echo "== Windows build and its tests under Wine"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j"$jobs"
