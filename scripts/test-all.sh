@@ -27,6 +27,9 @@ if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
 else
     "${linux_tests[@]}"
 fi
+echo "== Linux edition end to end: the real program on Xvfb with openbox, one scenario at a time"
+# Each scenario makes its own display, buses and (as root) network namespace.
+ctest --preset linux -R '^linux[.]e2e[.]'
 
 echo "== Windows build and its tests under Wine"
 cmake --preset windows >/dev/null
