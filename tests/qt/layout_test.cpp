@@ -1,14 +1,17 @@
 // The windows built from the real tables: every control where its row puts it, with its font, initial
 // state, stacking, Tab order and accessible name.
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBlock>
 
 #include "model/accessible_name.h"
 #include "model/control_id.h"
+#include "platform/qt/announcement_view.h"
 #include "platform/qt/fonts.h"
 #include "tests/qt/runtime_fixture.h"
 
@@ -197,6 +200,23 @@ TEST_F(RuntimeTest, AccessibleNamesComeFromTheTableElseTheCaption) {
     // Unnamed controls are read by their caption, which Qt gives them itself.
     EXPECT_EQ(qobject_cast<QAbstractButton*>(runtime->Widget(ControlId::按钮_启动))->text(),
               QStringLiteral("启动"));
+}
+
+// Of the strip only the band 2..337 x 12..33 of the view shows between the masks; the page's line lies
+// in it.
+TEST_F(RuntimeTest, TheAnnouncementLineLiesInTheVisibleBand) {
+    auto* view = dynamic_cast<platform_qt::AnnouncementView*>(runtime->Widget(ControlId::超文本浏览框1));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasPage());
+    runtime->SetVisible(ControlId::MainWindow, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view->toPlainText().startsWith(QStringLiteral("禾舟定时关机")));
+    const QTextBlock line = view->document()->firstBlock();
+    const QRectF place = view->document()->documentLayout()->blockBoundingRect(line);
+    EXPECT_GE(place.top(), 12);
+    EXPECT_LE(place.bottom(), 34);
+    EXPECT_GE(place.left() + line.blockFormat().leftMargin(), 2);
+    EXPECT_EQ(view->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 }  // namespace
