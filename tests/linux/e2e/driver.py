@@ -326,8 +326,10 @@ class Logind:
         self.manager = dbus.Interface(obj, self.MANAGER)
 
     def calls(self, method):
-        return [[bool(a) if isinstance(a, dbus.Boolean) else a for a in args]
-                for _, args in self.mock.GetMethodCalls(method)]
+        def plain(value):
+            return bool(value) if isinstance(value, dbus.Boolean) else str(value) if isinstance(value, dbus.String) else value
+
+        return [[plain(a) for a in args] for _, args in self.mock.GetMethodCalls(method)]
 
     def refuse(self, method, signature, error, message):
         self.mock.AddMethod(self.MANAGER, method, signature, "",
@@ -356,7 +358,7 @@ class Program:
         self.log = open(os.path.join(args.work, "program.log"), "ab")
         started = time.monotonic()
         self.process = subprocess.Popen([args.program], cwd=cwd or args.work, stdout=self.log,
-                                        stderr=subprocess.STDOUT)
+                                        stderr=subprocess.STDOUT, env=dict(os.environ, XDG_SESSION_ID=SESSION_ID))
         Program.running.append(self.process)
         self.app = wait_for(self._application, 15)
         self.main = None
@@ -1032,33 +1034,52 @@ def scenario_warning(args, tables):
     return finish(program)
 
 
-def scenario_shutdown(args, tables):
-    """The default task: at the target second logind is asked once to power off, without interaction."""
-    logind = Logind(args.work)
-    program = Program(args, tables)
-    if not program.started:
+# The session the program runs in, as a desktop session names it in the environment.
+SESSION_ID = "e2e-session-7"
+# Task, its radio button, the logind request it makes (never interactive) and that request's arguments.
+SESSION_TASKS = {
+    "shutdown": ("单选框_关闭计算机", "PowerOff", [False]),
+    "restart": ("单选框_重启计算机", "Reboot", [False]),
+    "logoff": ("单选框_注销计算机", "TerminateSession", [SESSION_ID]),
+}
+
+
+def session_task(task):
+    """At the target second logind is asked once, without interaction, for the chosen session action
+    (log-off: of the program's own session); nothing else is asked, and the idle inhibitor held while
+    the schedule was pending is released."""
+    radio, method, arguments = SESSION_TASKS[task]
+
+    def scenario(args, tables):
+        logind = Logind(args.work)
+        program = Program(args, tables)
+        if not program.started:
+            return finish(program)
+        if radio != "单选框_关闭计算机":
+            choose(program, radio)
+        check(checked(program.control(radio)), "%s is the task" % tables.caption_of(radio))
+        check(not logind.holds_idle_block(), "no idle inhibitor before 启动")
+        choose_countdown(program, 0, 0, 5)
+        target = start_schedule(program, 5)
+        if target is None:
+            return finish(program)
+        check(wait_for(logind.holds_idle_block, 2), "while pending the program holds an idle inhibitor (%s)" %
+              logind.inhibitors())
+        check(logind.calls(method) == [], "nothing is requested before the target second")
+        requested = wait_for(lambda: logind.calls(method), 10)
+        at = now()
+        if check(requested, "%s was requested" % method):
+            check_ran_at(at, target)
+        wait_idle(program)
+        check(holds_for(lambda: program.message_box() is None, 2), "no failure box")
+        calls = logind.calls(method)
+        check(calls == [arguments], "%s requested exactly once with %s: %s" % (method, arguments, calls))
+        others = {m: logind.calls(m) for _, m, _ in SESSION_TASKS.values() if m != method}
+        check(not any(others.values()), "nothing else was requested: %s" % others)
+        check(not logind.holds_idle_block(), "the idle inhibitor is released after the task")
         return finish(program)
-    check(program.control("单选框_关闭计算机") is not None and checked(program.control("单选框_关闭计算机")),
-          "关闭计算机 is the task")
-    check(not logind.holds_idle_block(), "no idle inhibitor before 启动")
-    choose_countdown(program, 0, 0, 5)
-    target = start_schedule(program, 5)
-    if target is None:
-        return finish(program)
-    check(wait_for(logind.holds_idle_block, 2), "while pending the program holds an idle inhibitor (%s)" %
-          logind.inhibitors())
-    check(logind.calls("PowerOff") == [], "nothing is requested before the target second")
-    requested = wait_for(lambda: logind.calls("PowerOff"), 10)
-    at = now()
-    if check(requested, "PowerOff was requested"):
-        check_ran_at(at, target)
-    wait_idle(program)
-    check(holds_for(lambda: program.message_box() is None, 2), "no failure box")
-    calls = logind.calls("PowerOff")
-    check(calls == [[False]], "PowerOff requested exactly once, not interactive: %s" % calls)
-    check(logind.calls("Reboot") == [] and logind.calls("TerminateSession") == [], "nothing else was requested")
-    check(not logind.holds_idle_block(), "the idle inhibitor is released after the task")
-    return finish(program)
+
+    return scenario
 
 
 def scenario_shutdown_refused(args, tables):
@@ -1223,7 +1244,9 @@ SCENARIOS = {
     "layout": scenario_layout,
     "countdown_message": scenario_countdown_message,
     "warning": scenario_warning,
-    "shutdown": scenario_shutdown,
+    "shutdown": session_task("shutdown"),
+    "restart": session_task("restart"),
+    "logoff": session_task("logoff"),
     "shutdown_refused": scenario_shutdown_refused,
     "run_file": scenario_run_file,
     "stop": scenario_stop,
