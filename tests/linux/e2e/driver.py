@@ -1187,6 +1187,42 @@ def scenario_run_file(args, tables):
     return finish(program)
 
 
+def scenario_run_file_gone(args, tables):
+    """The program chosen for a run-file task is deleted after 启动: at the target second the failure is
+    said in a box, the path on one line and the system's words in the user's language on the next."""
+    folder = os.path.join(args.work, "运行 测试")
+    os.makedirs(folder, exist_ok=True)
+    doomed = os.path.join(folder, "即将删除的程序")
+    with open(doomed, "w") as f:
+        f.write(MARKER_SCRIPT)
+    os.chmod(doomed, 0o755)
+    ran = os.path.join(folder, "ran.txt")
+    program = Program(args, tables)
+    if not program.started:
+        return finish(program)
+    choose(program, "单选框_运行文件")
+    path_box = program.control("编辑框_文件路径")
+    check(wait_for(lambda: enabled(path_box), 3), "运行文件 enables the path box")
+    drop_file(program, doomed, path_box)
+    choose_countdown(program, 0, 0, 6)
+    target = start_schedule(program, 6)
+    if target is None:
+        return finish(program)
+    os.remove(doomed)
+    check((target - now()).total_seconds() >= 2, "the file is deleted before the target second")
+    locale.setlocale(locale.LC_ALL, "")
+    expected = "运行文件失败：" + doomed + "\n" + os.strerror(errno.ENOENT)
+    at, text = answer_message_box(program, None, 12)
+    if at is not None:
+        check_ran_at(at, target)
+        shown = text.replace("\r\n", "\n")
+        check(shown == expected, "the box reads \"%s\" (expected \"%s\")" % (shown, expected))
+    wait_idle(program)
+    check(holds_for(lambda: program.message_box() is None, 1.5), "no second box")
+    check(not os.path.exists(ran), "nothing ran")
+    return finish(program)
+
+
 def scenario_stop(args, tables):
     """中止 while a shut-down is pending: idle at once, the target line stays, the inhibitor is released,
     and the shut-down never comes."""
@@ -1249,6 +1285,7 @@ SCENARIOS = {
     "logoff": session_task("logoff"),
     "shutdown_refused": scenario_shutdown_refused,
     "run_file": scenario_run_file,
+    "run_file_gone": scenario_run_file_gone,
     "stop": scenario_stop,
 }
 
