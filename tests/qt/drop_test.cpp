@@ -1,12 +1,23 @@
 // Files dropped from a file manager: the uri-list read byte for byte, the drop actions of the keys, and
 // the path box that takes file lists only while it is enabled.
+#include <sys/stat.h>
+
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
 
 #include "platform/qt/file_drop_rules.h"
 #include "platform/qt/file_drop_target.h"
+#include "platform/qt/logind.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_shell.h"
 #include "tests/qt/runtime_fixture.h"
 
 namespace qt_tests {
@@ -126,6 +137,46 @@ TEST_F(PathBoxDrop, TakesFileListsOnlyWhileEnabled) {
     target.Withdraw();
     EXPECT_FALSE(Drop(files));
     EXPECT_EQ(received.size(), 1u);
+}
+
+// A name outside GBK reaches the handlers with '?' in it, as on Windows; the text they write back shows
+// the exact name in the box, and the launch of the box's text starts exactly that file.
+TEST_F(RuntimeTest, ADroppedNameOutsideGbkIsShownAndStartedExactly) {
+    QTemporaryDir folder;
+    const QByteArray script = QFile::encodeName(folder.path()) + "/\xF0\x9F\x98\x80 \xED\x95\x9C.sh";
+    const QByteArray marker = QFile::encodeName(folder.path()) + "/ran";
+    QFile file(QFile::decodeName(script));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\ntouch '" + marker + "'\n");
+    file.close();
+    ASSERT_EQ(chmod(script.constData(), 0755), 0);
+
+    platform_qt::QtShell shell(*runtime);
+    shell.SetSink(&sink);
+    platform_qt::Logind logind(
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("hz-drop")));
+    platform_qt::QtServices services(logind, runtime->ExactTexts());
+    runtime->SetDisabled(ControlId::编辑框_文件路径, false);
+    ASSERT_TRUE(shell.AttachDropTarget(ControlId::编辑框_文件路径));
+    QMimeData files;
+    files.setData(QStringLiteral("text/uri-list"),
+                  QUrl::fromLocalFile(QFile::decodeName(script)).toEncoded() + "\r\n");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(runtime->Widget(ControlId::编辑框_文件路径), &enter);
+    QDropEvent drop(QPoint(5, 5), Qt::CopyAction, &files, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(runtime->Widget(ControlId::编辑框_文件路径), &drop);
+
+    ASSERT_EQ(sink.files.size(), 1u);
+    EXPECT_EQ(sink.files[0], platform_qt::Utf8ToGbk(folder.path().toStdString()) + "/? ?.sh");
+    runtime->SetText(ControlId::编辑框_文件路径, sink.files[0]);  // what the handler does
+    EXPECT_EQ(qobject_cast<QLineEdit*>(runtime->Widget(ControlId::编辑框_文件路径))->text(),
+              QFile::decodeName(script));
+    ASSERT_TRUE(services.LaunchProgram(runtime->GetText(ControlId::编辑框_文件路径)).succeeded);
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(QFile::decodeName(marker)) && clock.elapsed() < 5000) QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(marker)));
+    QDBusConnection::disconnectFromBus(QStringLiteral("hz-drop"));
 }
 
 }  // namespace
