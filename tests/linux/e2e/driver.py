@@ -1223,6 +1223,49 @@ def scenario_run_file_gone(args, tables):
     return finish(program)
 
 
+def scenario_esc_in_warning(args, tables):
+    """Esc in the warning window makes it disappear at once; the task still runs at its second."""
+    program = Program(args, tables)
+    if not program.started:
+        return finish(program)
+    choose_message_task(program, MESSAGE)
+    choose_countdown(program, 0, 0, 8)
+    target = start_schedule(program, 8)
+    warning = wait_for(program.warning, 5) if target is not None else None
+    if not check(warning is not None, "the warning window comes up"):
+        return finish(program)
+    wid = x_window_for(program.process.pid, extents(warning))
+    if wid is not None and run("xdotool", "getactivewindow").strip() != str(wid):
+        note("the warning window is not active: activating it")
+        xdotool("windowactivate", "--sync", wid)
+    key("Escape")
+    check(wait_for(lambda: program.warning() is None, 2), "Esc makes the warning window disappear")
+    check(holds_for(lambda: program.warning() is None, min(2.0, (target - now()).total_seconds() - 0.5)),
+          "it stays away")
+    at, _ = answer_message_box(program, MESSAGE, 12)
+    if at is not None:
+        check_ran_at(at, target)
+    wait_idle(program)
+    return finish(program)
+
+
+def scenario_close_with_warning(args, tables):
+    """Closing the main window while the warning is shown ends the program normally, both windows gone."""
+    program = Program(args, tables)
+    if not program.started:
+        return finish(program)
+    choose_message_task(program, MESSAGE)
+    choose_countdown(program, 0, 0, 8)
+    target = start_schedule(program, 8)
+    if not check(target is not None and wait_for(program.warning, 5) is not None, "the warning window comes up"):
+        return finish(program)
+    code = program.end()
+    check(code == 0, "exit status %s after the main window was closed with the warning shown" % code)
+    check(not run("xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid)).split(),
+          "no window of the program is left")
+    return 1 if failures else 0
+
+
 def scenario_stop(args, tables):
     """中止 while a shut-down is pending: idle at once, the target line stays, the inhibitor is released,
     and the shut-down never comes."""
@@ -1287,6 +1330,8 @@ SCENARIOS = {
     "run_file": scenario_run_file,
     "run_file_gone": scenario_run_file_gone,
     "stop": scenario_stop,
+    "esc_in_warning": scenario_esc_in_warning,
+    "close_with_warning": scenario_close_with_warning,
 }
 
 
