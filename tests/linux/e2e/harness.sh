@@ -62,16 +62,18 @@ EOF
 
     "$python" -m dbusmock --system --template logind -l "$work/logind.log" >"$work/logind.out" 2>&1 &
     pids+=($!)
-    ready=0
-    for _ in $(seq 1 200); do
-        if gdbus call --system --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-            --method org.freedesktop.DBus.NameHasOwner org.freedesktop.login1 2>/dev/null | grep -q true; then
-            ready=1
-            break
-        fi
-        sleep 0.05
-    done
-    if [ $ready -ne 1 ]; then
+    # Ready once it owns logind's name (polled for at most ten seconds).
+    if ! "$python" - "$address" <<'EOF'
+import sys, time
+import dbus
+bus = dbus.bus.BusConnection(sys.argv[1])
+deadline = time.monotonic() + 10
+while not bus.name_has_owner("org.freedesktop.login1"):
+    if time.monotonic() > deadline:
+        sys.exit(1)
+    time.sleep(0.05)
+EOF
+    then
         echo "FAIL the mock logind did not claim org.freedesktop.login1"
         cat "$work/logind.out"
         exit 1
