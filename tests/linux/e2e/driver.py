@@ -856,6 +856,20 @@ def screenshot(program, outer, client, path):
         check(white == 1.0, "the background of %s at %d,%d is white" % (what, px, py))
 
 
+def check_digits_drawn(row, obj, path):
+    """The warning's digits as the screen shows them: red, and as tall as the table's font makes them
+    (its character height, 107 pixels, draws digits taller than half the label; the interface font's
+    would be a sixth of it)."""
+    x, y, w, h = extents(obj)
+    subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", path],
+                   capture_output=True)
+    box = run("convert", path, "-fx", "r > 0.9 && g < 0.5 && b < 0.5 ? 1 : 0", "-format", "%@", "info:").strip()
+    m = re.match(r"(\d+)x(\d+)", box)
+    tall = int(m.group(2)) if m else 0
+    check(tall > row["rect"][3] // 2, "%s draws red digits %d px tall in its %d px (font %s, %d)" % (
+        row["name"], tall, row["rect"][3], row["font"]["face"], row["font"]["height"]))
+
+
 def scenario_layout(args, tables):
     program = Program(args, tables)
     if not program.started:
@@ -908,6 +922,7 @@ def scenario_layout(args, tables):
                         row["name"], name_of(obj)))
                     check_geometry(row, relative(extents(obj), extents(client)))
                     check(role_of(obj) in ROLES[row["kind"]], "%s is of kind %s" % (row["name"], row["kind"]))
+                    check_digits_drawn(row, obj, os.path.join(args.work, "warning.png"))
                 else:
                     check_row(program, row, obj, extents(client))
     click(program.control("按钮_中止"))
