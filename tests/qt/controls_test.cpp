@@ -1,5 +1,6 @@
 // The control properties over the widgets: the list rules the handlers rely on, texts through GBK,
 // timer periods.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +27,12 @@ TEST_F(RuntimeTest, ListsKeepOrderClampSelectionsAndShowTheChoiceInTheirField) {
         auto* combo = qobject_cast<QComboBox*>(runtime->Widget(list));
         EXPECT_EQ(combo->itemText(0), QStringLiteral("1"));
         EXPECT_EQ(combo->itemText(29), QStringLiteral("30"));
+        // Items one pixel taller than the face's line; as many shown as fit in the 140 pixels below the
+        // field, a scroll bar for the rest.
+        const int itemHeight = QFontMetrics(combo->font()).height() + 1;
+        EXPECT_EQ(combo->view()->sizeHintForRow(0), itemHeight);
+        EXPECT_EQ(combo->maxVisibleItems(), 140 / itemHeight);
+        EXPECT_EQ(combo->view()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 
         struct Case {
             int32_t write;
