@@ -271,19 +271,29 @@ def stacking():
     return [int(v, 16) for v in re.findall(r"0x[0-9a-fA-F]+", text)]
 
 
+def above(upper, lower):
+    """Whether the window manager stacks `upper` above `lower`."""
+    order = stacking()
+    return upper in order and lower in order and order.index(upper) > order.index(lower)
+
+
 def screen_size():
     m = re.search(r"dimensions:\s+(\d+)x(\d+)", run("xdpyinfo"))
     return int(m.group(1)), int(m.group(2))
 
 
-def x_window_for(pid, ext):
-    """The program's viewable X window whose client area is the accessible window's extents."""
-    for line in run("xdotool", "search", "--onlyvisible", "--pid", str(pid)).split():
-        wid = int(line)
-        g = x_geometry(wid)
-        if g["viewable"] and (g["x"], g["y"], g["w"], g["h"]) == tuple(ext):
-            return wid
-    return None
+def x_window_for(pid, window):
+    """The program's viewable X window whose client area is the accessible window's extents (waited
+    for a moment: a window just shown may not be mapped and placed yet)."""
+    def find():
+        ext = extents(window)
+        for line in run("xdotool", "search", "--onlyvisible", "--pid", str(pid)).split():
+            g = x_geometry(int(line))
+            if g["viewable"] and (g["x"], g["y"], g["w"], g["h"]) == tuple(ext):
+                return int(line)
+        return None
+
+    return wait_for(find, 3, 0.1)
 
 
 # ---- Moments as the program writes them ----------------------------------------------------------------
@@ -423,7 +433,7 @@ class Program:
     def end(self):
         """Closes the main window as its close button does (the window manager's Alt+F4); exit status."""
         if self.process.poll() is None and self.main is not None:
-            wid = x_window_for(self.process.pid, extents(self.main)) if showing(self.main) else None
+            wid = x_window_for(self.process.pid, self.main) if showing(self.main) else None
             if wid is not None:
                 xdotool("windowactivate", "--sync", wid)
                 key("alt+F4")
@@ -756,8 +766,8 @@ def check_stacking(program, parent_obj, parent_name):
 
 def check_frame(program, window_obj, table, topmost):
     """The X window of a table window: size with the frame, centring, decorations, hints, above state."""
+    wid = x_window_for(program.process.pid, window_obj)
     ext = extents(window_obj)
-    wid = x_window_for(program.process.pid, ext)
     if not check(wid is not None, "%s has an X window of its client size %dx%d" % (table["name"], ext[2], ext[3])):
         return None
     left, right, top, bottom = frame_extents(wid)
@@ -1022,21 +1032,19 @@ def scenario_warning(args, tables):
           "with the threshold 5 the warning first shows 5 (numbers %s, line %s)" % (
               seen["digits"], seen["first_warning_line"]))
     check(all(leading_number(l) > 5 for l in seen["lines"][:-1]), "no warning while more than 5 s were left")
-    main_wid = x_window_for(program.process.pid, extents(program.main))
-    warning_wid = x_window_for(program.process.pid, extents(warning))
+    main_wid = x_window_for(program.process.pid, program.main)
+    warning_wid = x_window_for(program.process.pid, warning)
     if check(main_wid is not None and warning_wid is not None, "both windows are mapped"):
         check("_NET_WM_STATE_ABOVE" in x_atoms(warning_wid, "_NET_WM_STATE"), "the warning window is kept above")
-        order = stacking()
-        check(order.index(warning_wid) > order.index(main_wid), "the warning lies above the main window")
+        check(wait_for(lambda: above(warning_wid, main_wid), 2), "the warning lies above the main window")
     cancel = locate(client_of(warning), tables["按钮_取消任务"], tables)
     check(wait_for(lambda: focused(cancel), 2), "取消任务 has the keyboard focus")
     # A click into the main window activates it; the warning stays above.
     click(program.control("标签_当前时间"))
     if main_wid is not None and warning_wid is not None:
-        active = run("xdotool", "getactivewindow").strip()
-        check(active == str(main_wid), "a click activates the main window")
-        order = stacking()
-        check(order.index(warning_wid) > order.index(main_wid), "the warning stays above the active main window")
+        check(wait_for(lambda: run("xdotool", "getactivewindow").strip() == str(main_wid), 2),
+              "a click activates the main window")
+        check(holds_for(lambda: above(warning_wid, main_wid), 0.5), "the warning stays above the active main window")
     check(program.warning() is not None and (target - now()).total_seconds() >= 1,
           "the warning is still shown before the target second")
     click(cancel)
@@ -1249,7 +1257,7 @@ def scenario_esc_in_warning(args, tables):
     warning = wait_for(program.warning, 5) if target is not None else None
     if not check(warning is not None, "the warning window comes up"):
         return finish(program)
-    wid = x_window_for(program.process.pid, extents(warning))
+    wid = x_window_for(program.process.pid, warning)
     if wid is not None and run("xdotool", "getactivewindow").strip() != str(wid):
         note("the warning window is not active: activating it")
         xdotool("windowactivate", "--sync", wid)
