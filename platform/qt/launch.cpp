@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 #include <thread>
 
 #include "platform/qt/system_error.h"
@@ -48,8 +49,12 @@ model::RequestResult LaunchProgram(const QByteArray& path) {
     posix_spawnattr_destroy(&attributes);
     if (error != 0) return ErrnoFailure(error);
     // Nothing waits for the started program; a thread of its own collects it when it ends, so it
-    // leaves no zombie behind.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    // leaves no zombie behind. Without a thread to spare it stays a zombie until the program ends:
+    // the launch itself has succeeded all the same.
+    try {
+        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    } catch (const std::system_error&) {
+    }
     return {};
 }
 
