@@ -5,7 +5,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/install-deps.sh --linux
-cmake --preset linux -DBUILD_TESTING=OFF >/dev/null
+# The tests need GoogleTest's sources; without them the program is built alone (the preset turns the
+# tests on again at its next configure).
+testing=()
+[ -d /usr/src/googletest ] || testing=(-DBUILD_TESTING=OFF)
+cmake --preset linux "${testing[@]}" >/dev/null
 cmake --build --preset linux-program -j"$(nproc)"
 program=$root/build/linux/app/hezhou-timer
 
