@@ -1,8 +1,8 @@
-#include "core/datetime.h"
-
-// The Windows program defines CurrentTime with the system's local time (platform/).
-#ifndef _WIN32
+// The local wall clock from the C library, for every build but the Windows one, which defines
+// CurrentTime with the system's local time in platform/ (core/CMakeLists.txt leaves this file out there).
 #include <ctime>
+
+#include "core/datetime.h"
 
 namespace core {
 
@@ -20,4 +20,3 @@ DateTime CurrentTime() {
 }
 
 }  // namespace core
-#endif

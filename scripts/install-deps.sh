@@ -1,14 +1,34 @@
 #!/usr/bin/env bash
 # Installs what building and testing needs on Debian or Ubuntu, skipping what is already there.
+#   bash scripts/install-deps.sh           everything: native, fuzz, Windows (Wine) and Linux (Qt) builds
+#   bash scripts/install-deps.sh --linux   only what the Linux edition needs to build and run
+#   bash scripts/install-deps.sh --linux --virtual-display   and a virtual X display with a window manager
 set -euo pipefail
 
-packages=(
-    cmake make g++ googletest clang libclang-rt-dev
-    g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
-    g++-mingw-w64-i686 binutils-mingw-w64-i686
-    wine wine64 wine32:i386 fonts-wine xvfb xdotool imagemagick x11-utils
-    fonts-arphic-uming locales python3
+# The Linux edition: Qt 6 Widgets and D-Bus (the xcb display plugin comes apart from the library),
+# the face that draws 宋体, and the C library's messages in Chinese (locales).
+linux_packages=(
+    cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-arphic-uming locales
 )
+# Its tests: GoogleTest, a virtual display with a window manager that honours stay-on-top, a private
+# system bus with a mock logind, the accessibility bus and its Python client, input and screenshots.
+linux_test_packages=(
+    googletest xvfb openbox dbus dbus-x11 python3 python3-dbusmock python3-pyatspi gir1.2-atspi-2.0
+    at-spi2-core xdotool imagemagick x11-utils
+)
+# The fuzz build, and the Windows builds (64- and 32-bit) with the Wine that runs their tests.
+other_packages=(
+    clang libclang-rt-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686
+    binutils-mingw-w64-i686 wine wine64 wine32:i386 fonts-wine
+)
+
+packages=("${linux_packages[@]}")
+case "${1:-} ${2:-}" in
+    "--linux --virtual-display") packages+=(xvfb openbox) ;;
+    "--linux ") ;;
+    " ") packages+=("${linux_test_packages[@]}" "${other_packages[@]}") ;;
+    *) echo "usage: install-deps.sh [--linux [--virtual-display]]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,7 +40,8 @@ sudo_cmd=()
 
 # The 32-bit build's tests run under 32-bit Wine (wine32:i386): the i386 architecture must be enabled
 # before the package lists are read.
-if [ "$(dpkg --print-architecture)" != i386 ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+if [[ " ${missing[*]} " == *":i386 "* ]] && [ "$(dpkg --print-architecture)" != i386 ] &&
+    ! dpkg --print-foreign-architectures | grep -qx i386; then
     echo "Enabling the i386 architecture for wine32"
     "${sudo_cmd[@]}" dpkg --add-architecture i386
 fi
@@ -31,7 +52,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Wine shows Chinese captions through the zh_CN locale (ANSI code page 936 for helper programs).
+# Wine shows Chinese captions through the zh_CN locale (ANSI code page 936 for helper programs); the
+# Linux edition's tests read the C library's Chinese messages through it.
 if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
     "${sudo_cmd[@]}" sed -i 's/^# *\(zh_CN.UTF-8 UTF-8\)/\1/' /etc/locale.gen
     grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null

@@ -17,14 +17,22 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
 ctest --preset fuzz
 
-# Under Wine nothing may reach beyond loopback: as root, run in a network namespace of its own.
+# Nothing the tests start may reach beyond loopback: as root, run in a network namespace of its own.
 loopback_only() {
     if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
-        unshare -n bash -c 'ip link set lo up && exec "$@"' bash "$@"
+        unshare -n bash -c 'ip link set lo up 2>/dev/null; exec "$@"' bash "$@"
     else
         "$@"
     fi
 }
+
+echo "== Linux edition on Qt 6: its build, the portable tests, the Qt platform's tests"
+cmake --preset linux >/dev/null
+cmake --build --preset linux -j"$jobs"
+loopback_only ctest --preset linux -j"$jobs" -E '^linux[.]e2e[.]'
+echo "== Linux edition end to end: the real program on Xvfb with openbox, one scenario at a time"
+# Each scenario makes its own display, buses and (as root) network namespace.
+ctest --preset linux -R '^linux[.]e2e[.]'
 
 echo "== Windows build and its tests under Wine"
 cmake --preset windows >/dev/null

@@ -6,9 +6,13 @@
     scheduler/  includes core/, model/ and scheduler/
     ui/         includes core/, model/, scheduler/ and ui/
     platform/   includes core/, model/, platform/ and resources/ (never ui/ or scheduler/)
+    platform/qt/  includes core/, model/ and platform/qt/ only (the Linux edition's platform sees
+                  nothing of the Windows one)
     app/        the entry: may join everything
 
-Only platform/ and app/ include headers beyond the C and C++ standard libraries (Windows headers).
+Only platform/ (platform/qt/ included) and app/ include headers beyond the C and C++ standard libraries
+(Windows headers, Qt's and the system's). A file belongs to the deepest layer whose folder holds it, and
+an include names the deepest layer its path begins with.
 Prints file:line for each broken rule and exits 1; `--self-test` checks that a broken tree is caught.
 """
 import os
@@ -22,9 +26,10 @@ ALLOWED = {
     "scheduler": {"core", "model", "scheduler"},
     "ui": {"core", "model", "scheduler", "ui"},
     "platform": {"core", "model", "platform", "resources"},
-    "app": {"core", "model", "scheduler", "ui", "platform", "resources", "app"},
+    "platform/qt": {"core", "model", "platform/qt"},
+    "app": {"core", "model", "scheduler", "ui", "platform", "platform/qt", "resources", "app"},
 }
-SYSTEM_HEADERS_ALLOWED = {"platform", "app"}
+SYSTEM_HEADERS_ALLOWED = {"platform", "platform/qt", "app"}
 
 STANDARD_HEADERS = set("""
 algorithm any array atomic bit bitset cassert cctype cerrno cfloat charconv chrono cinttypes climits
@@ -41,11 +46,20 @@ stdlib.h string.h time.h wchar.h wctype.h
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
+def deepest_layer(path):
+    """The deepest layer whose folder `path` (with '/' separators) lies in, or None."""
+    matches = [layer for layer in ALLOWED if path == layer or path.startswith(layer + "/")]
+    return max(matches, key=len) if matches else None
+
+
 def check_tree(root):
     problems = []
     for layer, allowed in ALLOWED.items():
         folder = os.path.join(root, layer)
         for directory, _, files in os.walk(folder):
+            # A deeper layer's folder is checked by its own rule.
+            if deepest_layer(os.path.relpath(directory, root).replace(os.sep, "/")) != layer:
+                continue
             for name in sorted(files):
                 if not name.endswith((".h", ".cpp")):
                     continue
@@ -58,7 +72,7 @@ def check_tree(root):
                             continue
                         kind, header = match.groups()
                         if kind == '"':
-                            target = header.split("/")[0] if "/" in header else layer
+                            target = (deepest_layer(header) or header.split("/")[0]) if "/" in header else layer
                             if target not in allowed:
                                 problems.append(f"{relative}:{number}: {layer}/ must not include {header}")
                         elif header not in STANDARD_HEADERS and layer not in SYSTEM_HEADERS_ALLOWED:
@@ -74,13 +88,15 @@ def self_test():
             "core/bad.cpp": "#include <windows.h>\n",
             "scheduler/bad.h": '#include "ui/startup.h"\n',
             "ui/good.cpp": '#include "scheduler/schedule.h"\n#include <vector>\n',
+            "platform/qt/bad.cpp": '#include "platform/window_runtime.h"\n',
+            "platform/qt/good.cpp": '#include "platform/qt/logind.h"\n#include "model/shell.h"\n#include <QWidget>\n',
         }
         for relative, text in cases.items():
             os.makedirs(os.path.join(root, os.path.dirname(relative)), exist_ok=True)
             with open(os.path.join(root, relative), "w", encoding="utf-8") as f:
                 f.write(text)
         found = sorted(p.split(":")[0] for p in check_tree(root))
-        expected = ["core/bad.cpp", "platform/bad.cpp", "scheduler/bad.h"]
+        expected = ["core/bad.cpp", "platform/bad.cpp", "platform/qt/bad.cpp", "scheduler/bad.h"]
         if found != expected:
             print(f"self-test: expected problems in {expected}, found {found}")
             return 1

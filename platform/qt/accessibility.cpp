@@ -1,0 +1,86 @@
+#include "platform/qt/accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace platform_qt {
+namespace {
+
+// Marks the combo boxes this interface is for.
+constexpr char kNamedProperty[] = "hezhou.namedComboBox";
+
+class NamedComboBox final : public QAccessibleWidget {
+  public:
+    explicit NamedComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name:
+                if (!combo()->accessibleName().isEmpty()) return combo()->accessibleName();
+                return combo()->currentText();
+            case QAccessible::Value:
+                return combo()->currentText();
+            default:
+                return QAccessibleWidget::text(t);
+        }
+    }
+
+    int childCount() const override { return combo()->lineEdit() != nullptr ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->lineEdit() != nullptr)
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) return -1;
+        if (child->object() == combo()->view()) return 0;
+        if (combo()->lineEdit() != nullptr && child->object() == combo()->lineEdit()) return 1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = combo()->view()->isVisible();
+        state.editable = combo()->isEditable();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction()) return;
+        if (combo()->view()->isVisible()) {
+            combo()->hidePopup();
+            return;
+        }
+        combo()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(object()); }
+};
+
+QAccessibleInterface* NamedComboBoxFactory(const QString&, QObject* object) {
+    auto* combo = qobject_cast<QComboBox*>(object);
+    if (combo == nullptr || !combo->property(kNamedProperty).toBool()) return nullptr;
+    return new NamedComboBox(combo);
+}
+
+}  // namespace
+
+void NameComboBoxByItsAccessibleName(QComboBox* combo) {
+    static const bool installed = [] {
+        QAccessible::installFactory(NamedComboBoxFactory);
+        return true;
+    }();
+    static_cast<void>(installed);
+    combo->setProperty(kNamedProperty, true);
+}
+
+}  // namespace platform_qt

@@ -1,0 +1,61 @@
+#include "platform/qt/launch.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <thread>
+
+#include "platform/qt/system_error.h"
+
+extern char** environ;
+
+namespace platform_qt {
+
+QByteArray LaunchPath(QByteArray text) {
+    if (text.endsWith("\r\n")) text.chop(2);
+    return text;
+}
+
+model::RequestResult LaunchProgram(const QByteArray& path) {
+    const QByteArray file = LaunchPath(path);
+    if (file.isEmpty() || file.contains('\0')) return ErrnoFailure(ENOENT);
+    // exec() of a folder says EACCES too, but only after the child was made; say it without one.
+    struct stat status {};
+    if (stat(file.constData(), &status) == 0 && S_ISDIR(status.st_mode)) return ErrnoFailure(EACCES);
+
+    // The program's own signal settings are not the started program's business.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int signal : {SIGCHLD, SIGPIPE, SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, signal);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
+
+    char* argv[] = {const_cast<char*>(file.constData()), nullptr};
+    pid_t child = 0;
+    // posix_spawn, not posix_spawnp: no search of PATH, and no shell for a file that is not a program
+    // (glibc reports the exec's ENOEXEC instead of trying /bin/sh).
+    const int error = posix_spawn(&child, file.constData(), nullptr, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error != 0) return ErrnoFailure(error);
+    // Nothing waits for the started program; a thread of its own collects it when it ends, so it
+    // leaves no zombie behind. Without a thread to spare it stays a zombie until the program ends:
+    // the launch itself has succeeded all the same.
+    try {
+        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    } catch (const std::system_error&) {
+    }
+    return {};
+}
+
+}  // namespace platform_qt

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusUnixFileDescriptor>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+#include "model/services.h"
+
+namespace platform_qt {
+
+// systemd-logind's manager on a system bus: the session requests and the idle inhibitor. Every call
+// is non-interactive: a forced request never waits on a password prompt, polkit decides at once.
+// Failures carry an errno value (ErrnoOfDBusError) whose system text the failure box shows.
+class Logind final : public QObject {
+  public:
+    // `bus`: the system bus (QDBusConnection::systemBus(), which follows DBUS_SYSTEM_BUS_ADDRESS), or
+    // any other bus that serves org.freedesktop.login1.
+    explicit Logind(QDBusConnection bus);
+    ~Logind() override;
+
+    // 1 PowerOff(false), 2 Reboot(false), 3 TerminateSession of the program's own session. Any other
+    // action requests nothing and fails with EINVAL. Logind has no softer form: `force` changes nothing.
+    model::RequestResult RequestSessionAction(int32_t action, bool force);
+
+    // The session this program runs in: XDG_SESSION_ID, else logind's answer to GetSessionByPID for
+    // this process, else "auto" (logind's own choice: the caller's session, or the user's display one).
+    QString OwnSessionId();
+
+    // Asks logind for an idle inhibitor (Inhibit "idle", mode "block") and holds its descriptor until
+    // ReleaseIdleInhibitor. The answer is awaited in the background; a release before it comes drops
+    // the descriptor as it arrives. Nothing is said when logind refuses: the computer's own sleep
+    // settings then stay in force.
+    void HoldIdleInhibitor();
+    void ReleaseIdleInhibitor();
+    // The held descriptor, -1 when none is held (yet).
+    int InhibitorDescriptor() const;
+
+  private:
+    QDBusConnection bus_;
+    QDBusUnixFileDescriptor inhibitor_;
+    bool wanted_ = false;
+    uint64_t generation_ = 0;  // which request an arriving answer belongs to
+};
+
+}  // namespace platform_qt

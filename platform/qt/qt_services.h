@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/services.h"
+#include "platform/qt/exact_text_memory.h"
+#include "platform/qt/logind.h"
+
+namespace platform_qt {
+
+// What the handlers ask of the system, on Linux: the wall clock, the wait on a nested event loop,
+// logind for the session requests and the idle inhibitor, posix_spawn, Qt's message box and the
+// X bell.
+class QtServices final : public model::Services {
+  public:
+    QtServices(Logind& logind, const ExactTextMemory& exactTexts)
+        : logind_(logind), exactTexts_(exactTexts) {}
+
+    core::DateTime CurrentTime() override;
+    void WaitProcessingEvents(int32_t milliseconds) override;
+    model::RequestResult RequestSessionAction(int32_t action, bool force) override;
+    model::RequestResult LaunchProgram(std::string_view commandLine) override;
+    void ShowMessageBox(std::string_view message, std::string_view caption) override;
+    void PlayBeep() override;
+    void RequestKeepAwake() override;
+    void ReleaseKeepAwake() override;
+    core::Text SystemErrorText(uint32_t errorCode) override;
+
+  private:
+    Logind& logind_;
+    const ExactTextMemory& exactTexts_;
+};
+
+}  // namespace platform_qt

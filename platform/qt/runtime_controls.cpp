@@ -1,0 +1,194 @@
+// The control properties over the real widgets.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/qt/text_qt.h"
+#include "platform/qt/window_runtime.h"
+
+namespace platform_qt {
+
+bool WindowRuntime::Visible(ControlId id) const {
+    if (const WindowRecord* window = WindowOf(id))
+        return window->widget != nullptr && window->widget->isVisible();
+    // A control's own setting, whether or not its window is shown.
+    const QWidget* widget = Widget(id);
+    return widget != nullptr && !widget->isHidden();
+}
+
+void WindowRuntime::SetVisible(ControlId id, bool visible) {
+    if (WindowRecord* window = WindowOf(id)) {
+        if (visible) {
+            ShowTopLevel(*window);
+            return;
+        }
+        if (window->widget != nullptr) window->widget->hide();
+        return;
+    }
+    if (QWidget* widget = Widget(id)) widget->setVisible(visible);
+}
+
+// Showing a window activates it; the warning window gives the focus to its first Tab stop.
+void WindowRuntime::ShowTopLevel(WindowRecord& window) {
+    if (window.widget == nullptr || window.widget->isVisible()) return;
+    window.widget->show();
+    window.widget->raise();
+    window.widget->activateWindow();
+    if (!window.description->focusFirstStopOnShow) return;
+    for (const auto& row : window.description->controls) {
+        QWidget* control = row.tabStop ? Widget(row.id) : nullptr;
+        if (control != nullptr && control->isVisible() && control->isEnabled()) {
+            control->setFocus(Qt::ActiveWindowFocusReason);
+            break;
+        }
+    }
+}
+
+bool WindowRuntime::Disabled(ControlId id) const {
+    const QWidget* widget = Widget(id);
+    return widget != nullptr && !widget->isEnabled();
+}
+
+void WindowRuntime::SetDisabled(ControlId id, bool disabled) {
+    if (QWidget* widget = Widget(id)) widget->setEnabled(!disabled);
+}
+
+core::Text WindowRuntime::Caption(ControlId id) const {
+    const QWidget* widget = Widget(id);
+    if (widget == nullptr) return {};
+    if (widget->isWindow()) return QStringToGbk(widget->windowTitle());
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) return QStringToGbk(label->text());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return QStringToGbk(button->text());
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) return QStringToGbk(group->title());
+    return GetText(id);
+}
+
+void WindowRuntime::SetCaption(ControlId id, std::string_view caption) {
+    QWidget* widget = Widget(id);
+    if (widget == nullptr) return;
+    // The countdown writes its line every second; an unchanged text is not drawn again.
+    const QString text = GbkToQString(caption);
+    if (widget->isWindow()) {
+        widget->setWindowTitle(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text() == text) return;
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (button->text() == text) return;
+        button->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(text);
+    } else {
+        return SetText(id, caption);
+    }
+    UpdateAccessibleName(*Find(id));
+}
+
+core::Text WindowRuntime::GetText(ControlId id) const {
+    const QWidget* widget = Widget(id);
+    if (widget == nullptr) return {};
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return QStringToGbk(edit->text());
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        if (combo->isEditable()) return QStringToGbk(combo->currentText());
+        return combo->currentIndex() < 0 ? core::Text{}
+                                         : QStringToGbk(combo->itemText(combo->currentIndex()));
+    }
+    if (const auto* browser = qobject_cast<const QTextBrowser*>(widget))
+        return QStringToGbk(browser->toPlainText());
+    return Caption(id);
+}
+
+void WindowRuntime::SetText(ControlId id, std::string_view text) {
+    QWidget* widget = Widget(id);
+    if (widget == nullptr) return;
+    const QString value = exactTexts_.ToQString(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(value);
+        edit->setCursorPosition(0);
+        return;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (combo->isEditable()) combo->setEditText(value);
+        return;
+    }
+    SetCaption(id, text);
+}
+
+int32_t WindowRuntime::SelectedItem(ControlId id) const {
+    const auto* combo = qobject_cast<const QComboBox*>(Widget(id));
+    if (combo == nullptr) return -1;
+    return std::max(combo->currentIndex(), -1);
+}
+
+void WindowRuntime::SetSelectedItem(ControlId id, int32_t index) {
+    auto* combo = qobject_cast<QComboBox*>(Widget(id));
+    if (combo == nullptr) return;
+    if (index < 0 || combo->count() <= 0) {
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable()) combo->setEditText(QString());
+        return;
+    }
+    const int clamped = std::min(index, combo->count() - 1);
+    combo->setCurrentIndex(clamped);
+    // A selection writes the item into the field even when the index did not change.
+    if (combo->isEditable()) combo->setEditText(combo->itemText(clamped));
+}
+
+void WindowRuntime::AddItem(ControlId id, std::string_view text, int32_t value) {
+    auto* combo = qobject_cast<QComboBox*>(Widget(id));
+    if (combo == nullptr) return;
+    // Adding to an empty editable list must not put the item into its field.
+    const QString field = combo->currentText();
+    const bool wasEmpty = combo->count() == 0;
+    combo->addItem(GbkToQString(text), value);
+    if (wasEmpty) {
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable()) combo->setEditText(field);
+    }
+}
+
+void WindowRuntime::Clear(ControlId id) {
+    auto* combo = qobject_cast<QComboBox*>(Widget(id));
+    if (combo == nullptr) return;
+    combo->clear();
+    if (combo->isEditable()) combo->setEditText(QString());
+}
+
+bool WindowRuntime::Checked(ControlId id) const {
+    const auto* button = qobject_cast<const QAbstractButton*>(Widget(id));
+    return button != nullptr && button->isCheckable() && button->isChecked();
+}
+
+int32_t WindowRuntime::Period(ControlId id) const {
+    const ControlRecord* record = Find(id);
+    return record != nullptr ? record->period : 0;
+}
+
+void WindowRuntime::SetPeriod(ControlId id, int32_t milliseconds) {
+    ControlRecord* record = Find(id);
+    if (record == nullptr || record->row == nullptr || record->row->kind != model::ControlKind::Timer) return;
+    const int32_t period = std::max(milliseconds, 0);
+    if (period == record->period) return;  // same period: a running timer keeps its phase
+    record->period = period;
+    record->running = false;
+    record->tickQueued = false;
+    if (record->timer != nullptr) record->timer->stop();
+    // A timer of a window that is gone is never armed again.
+    if (period > 0 && Widget(record->window) != nullptr) ArmTimer(*record, period);
+}
+
+void WindowRuntime::Announce(ControlId id) {
+    QWidget* widget = Widget(id);
+    if (widget == nullptr) return;
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace platform_qt

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "model/controls.h"
+#include "model/event_sink.h"
+#include "model/window_description.h"
+#include "platform/qt/exact_text_memory.h"
+
+class QTimer;
+
+namespace platform_qt {
+
+using model::ControlId;
+
+// The frame a window of the tables has on Windows with the classic metrics at 96 DPI: the tables give
+// outer sizes, the client area is what the frame and caption leave. On X11 the window manager draws
+// its own frame around that client area.
+constexpr int32_t kFixedFrame = 3;  // each side, with or without a title bar
+constexpr int32_t kCaption = 19;    // the title bar
+
+// The client size of a window of `description` in logical pixels.
+QSize ClientSizeOf(const model::WindowDescription& description);
+
+// The program's windows built from their descriptions with Qt Widgets, and the control properties over
+// them. Controls are addressed by ControlId; MainWindow and WarningWindow address the windows. Reads of
+// a control that does not exist (never created, or its window gone) give the empty value; writes to it
+// are ignored.
+//
+// Every length is a logical pixel of the tables; Qt's high-DPI scaling maps them to the screen.
+class WindowRuntime final : public QObject, public model::Controls {
+  public:
+    WindowRuntime();
+    ~WindowRuntime() override;
+    WindowRuntime(const WindowRuntime&) = delete;
+    WindowRuntime& operator=(const WindowRuntime&) = delete;
+
+    // Receives the controls' events; may be null (events are then dropped).
+    void SetSink(model::EventSink* sink) { sink_ = sink; }
+
+    // Creates the window of `description` (MainWindow or WarningWindow) with its controls, hidden
+    // whatever its visible setting; its timers run from now. Null when that window exists already.
+    QWidget* Load(const model::WindowDescription& description);
+    // Calls the sink's created handler; the program then shows the main window.
+    void NotifyCreated();
+
+    // The widget of a control or window; null when it does not exist.
+    QWidget* Widget(ControlId id) const;
+    bool AnyWindowAlive() const;
+
+    // The dropped path's exact form, which SetText restores from its GBK form.
+    ExactTextMemory& ExactTexts() { return exactTexts_; }
+
+    bool Visible(ControlId id) const override;
+    void SetVisible(ControlId id, bool visible) override;
+    bool Disabled(ControlId id) const override;
+    void SetDisabled(ControlId id, bool disabled) override;
+    core::Text Caption(ControlId id) const override;
+    void SetCaption(ControlId id, std::string_view caption) override;
+    core::Text GetText(ControlId id) const override;
+    void SetText(ControlId id, std::string_view text) override;
+    int32_t SelectedItem(ControlId id) const override;
+    void SetSelectedItem(ControlId id, int32_t index) override;
+    void AddItem(ControlId id, std::string_view text, int32_t value) override;
+    void Clear(ControlId id) override;
+    bool Checked(ControlId id) const override;
+    int32_t Period(ControlId id) const override;
+    void SetPeriod(ControlId id, int32_t milliseconds) override;
+    void Announce(ControlId id) override;
+
+    // A top-level window of the program is being closed (its close button, Esc, or a destruction
+    // request): the sink hears Destroyed while it still exists, then it goes.
+    void OnWindowClosing(ControlId window);
+
+  protected:
+    // The window-level keys (Esc, Enter), the typing rules of the number boxes, and the timer ticks.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void customEvent(QEvent* event) override;
+
+  private:
+    struct ControlRecord {
+        QPointer<QWidget> widget;
+        const model::ControlDescription* row = nullptr;
+        ControlId window = ControlId::None;  // the top-level window the control belongs to
+        QTimer* timer = nullptr;             // timers: the system timer behind the control
+        int32_t period = 0;                  // timers: stored period, ms
+        bool running = false;                // timers: armed
+        bool tickQueued = false;             // timers: a tick waits to be dispatched
+    };
+    struct WindowRecord {
+        QPointer<QWidget> widget;  // the top-level window
+        QPointer<QWidget> client;  // its client area: the parent of its controls
+        const model::WindowDescription* description = nullptr;
+    };
+
+    void CreateControls(const WindowRecord& window);
+    QWidget* CreateControl(const model::ControlDescription& row, QWidget* parent);
+    void ConnectEvents(const model::ControlDescription& row, QWidget* widget);
+    void ArmTimer(ControlRecord& record, int32_t period);
+    void OnTimerFired(ControlId id);
+    void ShowTopLevel(WindowRecord& window);
+    void ForgetWindow(ControlId window);
+    bool HandleKey(QWidget* target, QKeyEvent* key);
+    void UpdateAccessibleName(const ControlRecord& record);
+
+    ControlRecord* Find(ControlId id);
+    const ControlRecord* Find(ControlId id) const;
+    WindowRecord* WindowOf(ControlId id);
+    const WindowRecord* WindowOf(ControlId id) const;
+    // The program's window `widget` lies in; None for any other.
+    ControlId WindowIdOfWidget(const QWidget* widget) const;
+    const ControlRecord* RecordOfWidget(const QObject* widget) const;
+
+    model::EventSink* sink_ = nullptr;
+    std::array<ControlRecord, model::kControlCount> controls_{};
+    WindowRecord main_{};
+    WindowRecord warning_{};
+    ExactTextMemory exactTexts_;
+};
+
+}  // namespace platform_qt

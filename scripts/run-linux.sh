@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the Linux edition and starts it: in the user's desktop when there is
+# one (X11, or Wayland through the toolkit), else in a virtual X display with a window manager.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash scripts/install-deps.sh --linux
+# The tests need GoogleTest's sources; without them the program is built alone (the preset turns the
+# tests on again at its next configure).
+testing=()
+[ -d /usr/src/googletest ] || testing=(-DBUILD_TESTING=OFF)
+cmake --preset linux "${testing[@]}" >/dev/null
+cmake --build --preset linux-program -j"$(nproc)"
+program=$root/build/linux/app/hezhou-timer
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    # No desktop: a virtual display (the server picks a free number) with openbox, which honours the
+    # warning window's stay-on-top.
+    bash scripts/install-deps.sh --linux --virtual-display
+    display_file=$(mktemp)
+    exec 3>"$display_file"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$display_file")"
+    rm -f "$display_file"
+    openbox >/dev/null 2>&1 &
+    openbox_pid=$!
+    trap 'kill "$openbox_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
+    echo "No display found: the program runs in the virtual display $DISPLAY (Xvfb with openbox)."
+fi
+"$program"

@@ -1,0 +1,1392 @@
+#!/usr/bin/python3
+"""End-to-end driver of the Linux program.
+
+Starts the real binary and uses it as a user does: the mouse and the keyboard through xdotool; what the
+user sees through AT-SPI (names, roles, states, extents), X11 (window states, stacking) and the screen;
+what the system was asked through the mock logind on the private system bus. One function per
+scenario; prints "ok"/"FAIL"/"note" lines and exits with 1 when a check failed.
+
+Run inside harness.sh, which makes the display, the buses and the mock:
+    driver.py SCENARIO --program PATH --tables PATH --drag-source PATH --out DIR --work DIR
+"""
+
+import argparse
+import datetime
+import errno
+import json
+import locale
+import os
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+import dbus  # noqa: E402
+import pyatspi  # noqa: E402
+
+# ---- Reporting ----------------------------------------------------------------------------------------
+
+failures = 0
+
+
+def check(condition, what):
+    global failures
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures += 1
+    return bool(condition)
+
+
+def note(what):
+    print("note " + what, flush=True)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(condition, timeout, interval=0.05):
+    """Polls `condition` until it gives a true value or `timeout` seconds pass; returns the last value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        pump()
+        try:
+            value = condition()
+        except GLib.Error:
+            value = None
+        if value or time.monotonic() >= deadline:
+            return value
+        time.sleep(interval)
+
+
+def holds_for(condition, seconds):
+    """True when `condition` stays true for `seconds` (polled)."""
+    return not wait_for(lambda: not condition(), seconds)
+
+
+# ---- The window tables ---------------------------------------------------------------------------------
+
+
+class Tables:
+    def __init__(self, program):
+        data = json.loads(subprocess.run([program], check=True, capture_output=True, text=True).stdout)
+        self.windows = data
+        self.rows = {}
+        for window in data.values():
+            for row in window["controls"]:
+                self.rows[row["name"]] = row
+
+    def __getitem__(self, name):
+        return self.rows[name]
+
+    def caption_of(self, name):
+        return self.rows[name]["content"]
+
+
+# Roles a Qt widget of each kind of the tables shows on AT-SPI.
+ROLES = {
+    "label": {"label", "static"},
+    "push button": {"push button", "button"},
+    "radio button": {"radio button"},
+    "check box": {"check box"},
+    "group box": {"panel", "grouping"},
+    "edit box": {"text", "entry"},
+    "drop-down list": {"combo box"},
+    "editable drop-down": {"combo box"},
+}
+NOT_WINDOWS = {"timer", "file drop target"}
+# Labels the handlers write, whose name is what they show.
+SHOWN_PREFIX = {"标签_当前时间": "当前电脑时间：", "标签_关机时间": "设定操作时间："}
+
+# ---- AT-SPI --------------------------------------------------------------------------------------------
+
+
+def states(obj):
+    if obj is None:
+        return set()
+    try:
+        return set(obj.getState().getStates())
+    except GLib.Error:
+        return set()
+
+
+def showing(obj):
+    return obj is not None and pyatspi.STATE_SHOWING in states(obj)
+
+
+def enabled(obj):
+    s = states(obj)
+    return pyatspi.STATE_ENABLED in s or pyatspi.STATE_SENSITIVE in s
+
+
+def checked(obj):
+    return pyatspi.STATE_CHECKED in states(obj)
+
+
+def focused(obj):
+    return pyatspi.STATE_FOCUSED in states(obj)
+
+
+def extents(obj):
+    e = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (e.x, e.y, e.width, e.height)
+
+
+def name_of(obj):
+    if obj is None:
+        return ""
+    try:
+        return obj.name or ""
+    except GLib.Error:
+        return ""
+
+
+def role_of(obj):
+    if obj is None:
+        return "none"
+    try:
+        return obj.getRoleName()
+    except GLib.Error:
+        return "?"
+
+
+def text_of(obj):
+    if obj is None:
+        return None
+    try:
+        if "Text" in obj.get_interfaces():
+            return obj.queryText().getText(0, -1)
+    except GLib.Error:
+        pass
+    return None
+
+
+def children(obj):
+    if obj is None:
+        return []
+    try:
+        return [c for c in (obj.getChildAtIndex(i) for i in range(obj.childCount)) if c is not None]
+    except GLib.Error:
+        return []
+
+
+def descendants(obj, depth=8):
+    out = []
+    for child in children(obj):
+        out.append(child)
+        if depth > 1:
+            out.extend(descendants(child, depth - 1))
+    return out
+
+
+def same(a, b):
+    return a is not None and b is not None and a.get_process_id() == b.get_process_id() and a.path == b.path
+
+
+def client_of(window):
+    """The part of a top-level window its controls are placed in: the window itself, or the one unnamed
+    container that fills it inside a border the program draws (the warning window's dialog frame)."""
+    kids = children(window)
+    if len(kids) == 1 and role_of(kids[0]) in ("filler", "panel") and not name_of(kids[0]) and children(kids[0]):
+        return kids[0]
+    return window
+
+
+def relative(ext, origin):
+    return (ext[0] - origin[0], ext[1] - origin[1], ext[2], ext[3])
+
+
+def fmt_rect(r):
+    return "%d,%d %dx%d" % tuple(r)
+
+
+# ---- X11 and input -------------------------------------------------------------------------------------
+
+
+def run(*argv, check_status=False):
+    result = subprocess.run(list(argv), capture_output=True, text=True)
+    if check_status and result.returncode != 0:
+        raise RuntimeError("%s: %s" % (" ".join(argv), result.stderr.strip()))
+    return result.stdout
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *[str(a) for a in args]], capture_output=True)
+
+
+def click_at(x, y):
+    xdotool("mousemove", "--sync", x, y)
+    xdotool("click", "1")
+
+
+def click(obj):
+    x, y, w, h = extents(obj)
+    click_at(x + w // 2, y + h // 2)
+
+
+def key(*keys):
+    xdotool("key", "--clearmodifiers", *keys)
+
+
+def type_text(text):
+    xdotool("type", "--delay", "40", "--", text)
+
+
+def x_geometry(wid):
+    info = run("xwininfo", "-id", str(wid))
+    values = {}
+    for field, pattern in (("x", r"Absolute upper-left X:\s+(-?\d+)"), ("y", r"Absolute upper-left Y:\s+(-?\d+)"),
+                           ("w", r"Width:\s+(\d+)"), ("h", r"Height:\s+(\d+)")):
+        m = re.search(pattern, info)
+        values[field] = int(m.group(1)) if m else None
+    values["viewable"] = "IsViewable" in info
+    return values
+
+
+def x_property(wid, name):
+    return run("xprop", "-id", str(wid), name)
+
+
+def x_atoms(wid, name):
+    text = x_property(wid, name)
+    return set(re.findall(r"_NET_WM_[A-Z_]+", text.split("=", 1)[1])) if "=" in text else set()
+
+
+def frame_extents(wid):
+    """left, right, top, bottom of the window manager's frame."""
+    m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", x_property(wid, "_NET_FRAME_EXTENTS"))
+    return tuple(int(v) for v in m.groups()) if m else (0, 0, 0, 0)
+
+
+def stacking():
+    """Managed client windows, bottom to top."""
+    text = run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+    return [int(v, 16) for v in re.findall(r"0x[0-9a-fA-F]+", text)]
+
+
+def above(upper, lower):
+    """Whether the window manager stacks `upper` above `lower`."""
+    order = stacking()
+    return upper in order and lower in order and order.index(upper) > order.index(lower)
+
+
+def screen_size():
+    m = re.search(r"dimensions:\s+(\d+)x(\d+)", run("xdpyinfo"))
+    return int(m.group(1)), int(m.group(2))
+
+
+def x_window_for(pid, window):
+    """The program's viewable X window whose client area is the accessible window's extents (waited
+    for a moment: a window just shown may not be mapped and placed yet)."""
+    def find():
+        ext = extents(window)
+        for line in run("xdotool", "search", "--onlyvisible", "--pid", str(pid)).split():
+            g = x_geometry(int(line))
+            if g["viewable"] and (g["x"], g["y"], g["w"], g["h"]) == tuple(ext):
+                return int(line)
+        return None
+
+    return wait_for(find, 3, 0.1)
+
+
+# ---- Moments as the program writes them ----------------------------------------------------------------
+
+
+def now():
+    return datetime.datetime.now().replace(microsecond=0)
+
+
+def moment_text(t):
+    text = "%d年%d月%d日" % (t.year, t.month, t.day)
+    if t.second:
+        return text + "%d时%d分%d秒" % (t.hour, t.minute, t.second)
+    if t.minute:
+        return text + "%d时%d分" % (t.hour, t.minute)
+    if t.hour:
+        return text + "%d时" % t.hour
+    return text
+
+
+def leading_number(text):
+    m = re.match(r"\s*(-?\d+)", text or "")
+    return int(m.group(1)) if m else -1
+
+
+# ---- The mock logind -------------------------------------------------------------------------------------
+
+
+class Logind:
+    MANAGER = "org.freedesktop.login1.Manager"
+
+    def __init__(self, work):
+        address = os.environ.get("DBUS_SYSTEM_BUS_ADDRESS", "")
+        # Session requests go to the mock on the harness's private bus only, never to the machine's.
+        if not address.startswith("unix:path=" + work + "/"):
+            sys.exit("FAIL DBUS_SYSTEM_BUS_ADDRESS (%r) is not the private bus in %s" % (address, work))
+        self.bus = dbus.bus.BusConnection(address)
+        obj = self.bus.get_object("org.freedesktop.login1", "/org/freedesktop/login1")
+        self.mock = dbus.Interface(obj, "org.freedesktop.DBus.Mock")
+        self.manager = dbus.Interface(obj, self.MANAGER)
+
+    def calls(self, method):
+        def plain(value):
+            return bool(value) if isinstance(value, dbus.Boolean) else str(value) if isinstance(value, dbus.String) else value
+
+        return [[plain(a) for a in args] for _, args in self.mock.GetMethodCalls(method)]
+
+    def refuse(self, method, signature, error, message):
+        self.mock.AddMethod(self.MANAGER, method, signature, "",
+                            "raise dbus.exceptions.DBusException(%r, name=%r)" % (message, error))
+
+    def inhibitors(self):
+        return [(str(what), str(mode)) for what, _, _, mode, _, _ in self.manager.ListInhibitors()]
+
+    def holds_idle_block(self):
+        return ("idle", "block") in self.inhibitors()
+
+
+# ---- The program under test ------------------------------------------------------------------------------
+
+
+class Program:
+    """One run of the program, found on the accessibility bus by its process id."""
+
+    running = []  # every run, ended at the driver's exit whatever happened
+
+    def __init__(self, args, tables, cwd=None):
+        self.args = args
+        self.tables = tables
+        self.title = tables.windows["main"]["title"]
+        self.found = {}
+        self.log = open(os.path.join(args.work, "program.log"), "ab")
+        started = time.monotonic()
+        self.process = subprocess.Popen([args.program], cwd=cwd or args.work, stdout=self.log,
+                                        stderr=subprocess.STDOUT, env=dict(os.environ, XDG_SESSION_ID=SESSION_ID))
+        Program.running.append(self.process)
+        self.app = wait_for(self._application, 15)
+        self.main = None
+        if not check(self.app is not None, "the program appears on the accessibility bus"):
+            return
+        self.app.set_cache_mask(Atspi.Cache.NONE)
+        self.main = wait_for(lambda: self._top_level(lambda w: name_of(w) == self.title), 15)
+        if not check(self.main is not None, "the main window \"%s\" is shown" % self.title):
+            return
+        note("start-up to a visible main window: %.2f s" % (time.monotonic() - started))
+        # As a user looks at the window before using it: the start-up's last step writes the target line.
+        line = self.control("标签_关机时间")
+        check(wait_for(lambda: len(name_of(line)) > len(SHOWN_PREFIX["标签_关机时间"]), 5),
+              "the target line is written at start-up: \"%s\"" % name_of(line))
+
+    def _application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in children(desktop):
+            if app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def _top_level(self, accept):
+        for window in children(self.app):
+            if showing(window) and accept(window):
+                return window
+        return None
+
+    @property
+    def started(self):
+        return self.main is not None
+
+    def warning(self):
+        """The warning window while it is shown, else None."""
+        return self._top_level(lambda w: not same(w, self.main) and self._holds(w, "按钮_取消任务"))
+
+    def message_box(self):
+        """A shown top-level that is neither the main nor the warning window (a message box)."""
+        return self._top_level(lambda w: not same(w, self.main) and not self._holds(w, "按钮_取消任务"))
+
+    def _holds(self, window, name):
+        caption = self.tables.caption_of(name)
+        return any(role_of(c) in ROLES["push button"] and name_of(c) == caption for c in descendants(window, 3))
+
+    def control(self, name):
+        """The accessible of a table control (searched among its parent's children)."""
+        if name in self.found:
+            return self.found[name]
+        row = self.tables[name]
+        if row["parent"] == "分组框1":
+            parent = self.control("分组框1")
+        elif row["parent"] == "MainWindow":
+            parent = self.main
+        else:
+            parent = self.warning()
+            parent = client_of(parent) if parent is not None else None
+        obj = locate(parent, row, self.tables) if parent is not None else None
+        if obj is not None:
+            self.found[name] = obj
+        return obj
+
+    def end(self):
+        """Closes the main window as its close button does (the window manager's Alt+F4); exit status."""
+        if self.process.poll() is None and self.main is not None:
+            wid = x_window_for(self.process.pid, self.main) if showing(self.main) else None
+            if wid is not None:
+                xdotool("windowactivate", "--sync", wid)
+                key("alt+F4")
+        try:
+            return self.process.wait(8)
+        except subprocess.TimeoutExpired:
+            note("the program did not end after its window was closed: terminated")
+            self.process.terminate()
+            try:
+                return self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                return self.process.wait()
+        finally:
+            self.log.close()
+
+
+def expected_name(row):
+    """The accessible name a control of the tables has when it shows its stored content."""
+    return row["nameShown"] or row["content"]
+
+
+def name_fits(row, name):
+    if row["name"] in SHOWN_PREFIX:
+        return name.startswith(SHOWN_PREFIX[row["name"]])
+    if row["accessibleName"] and row["kind"] == "label":
+        return name == row["accessibleName"] or name.startswith(row["accessibleName"] + "：")
+    wanted = expected_name(row)
+    return wanted != "" and name == wanted
+
+
+def locate(parent, row, tables):
+    """The child of `parent` that shows the table row: by its accessible name, else (a control without
+    a name of its own, or one whose name is wrong) the one of its role nearest to the row's place."""
+    roles = ROLES.get(row["kind"])
+    candidates = [c for c in children(parent) if roles is None or role_of(c) in roles]
+    named = [c for c in candidates if name_fits(row, name_of(c))]
+    if len(named) == 1:
+        return named[0]
+    pool = named or candidates
+    if not pool:
+        return None
+    origin = extents(parent)
+    left, top, _, _ = row["rect"]
+
+    def distance(c):
+        x, y, _, _ = relative(extents(c), origin)
+        return abs(x - left) + abs(y - top)
+
+    return min(pool, key=distance)
+
+
+def names_heard(obj):
+    """What a screen reader may say a combo box is called: its name and description, the names of the
+    controls it is labelled by (without a closing "："), and its edit field's name."""
+    heard = [name_of(obj)]
+    try:
+        heard.append(obj.description or "")
+        for relation in obj.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                heard += [name_of(relation.getTarget(i)).rstrip("：") for i in range(relation.getNTargets())]
+    except GLib.Error:
+        pass
+    heard += [name_of(c) for c in children(obj) if role_of(c) in ROLES["edit box"]]
+    return [h for h in heard if h]
+
+
+def label_text(row, obj):
+    """What a label shows, from its accessible name (a named label reads "name：text")."""
+    name = name_of(obj)
+    prefix = row["accessibleName"]
+    if prefix and name == prefix:
+        return ""
+    if prefix and name.startswith(prefix + "："):
+        return name[len(prefix) + 1:]
+    return name
+
+
+def combo_items(obj):
+    for child in children(obj):
+        if role_of(child) in {"list", "list box", "menu"}:
+            return [name_of(item) for item in children(child)]
+    return None
+
+
+def combo_text(row, obj):
+    """The text a combo box's field shows: its edit field's, else its name when that is not the
+    table's name (Qt names a combo box by its current text), else the selected item's."""
+    for child in children(obj):
+        if role_of(child) in ROLES["edit box"]:
+            return text_of(child)
+    name = name_of(obj)
+    if name != row["accessibleName"]:
+        return name
+    for child in children(obj):
+        for item in children(child):
+            if pyatspi.STATE_SELECTED in states(item):
+                return name_of(item)
+    return None
+
+
+# ---- Common steps ------------------------------------------------------------------------------------------
+
+
+def type_into(program, name, text):
+    """Types into an edit box as a user does: a click into it, select all, the characters. Text beyond
+    ASCII goes in through the box's editable-text interface, as an input method's would (xdotool's
+    remapped keys drop characters)."""
+    box = program.control(name)
+    click(box)
+    wait_for(lambda: focused(box), 2)
+    if text.isascii():
+        key("ctrl+a")
+        type_text(text)
+    else:
+        box.queryEditableText().setTextContents(text)
+    return check(wait_for(lambda: text_of(box) == text, 3),
+                 "typed \"%s\" into %s, it shows \"%s\"" % (text, name, text_of(box)))
+
+
+def choose(program, name):
+    """Clicks a radio button or check box and waits for its mark."""
+    obj = program.control(name)
+    was = checked(obj)
+    click(obj)
+    want = True if program.tables[name]["kind"] == "radio button" else not was
+    return check(wait_for(lambda: checked(obj) == want, 3),
+                 "%s is %s" % (name, "checked" if want else "unchecked"))
+
+
+def choose_countdown(program, hours, minutes, seconds):
+    choose(program, "单选框_倒计时")
+    box = program.control("编辑框_秒")
+    if not check(wait_for(lambda: showing(box), 3), "倒计时任务 shows the countdown boxes"):
+        return
+    type_into(program, "编辑框_时", str(hours))
+    type_into(program, "编辑框_分", str(minutes))
+    type_into(program, "编辑框_秒", str(seconds))
+
+
+def choose_message_task(program, message):
+    """只弹出信息, with 弹出信息框 and the message typed into its box when `message` is not empty."""
+    choose(program, "单选框1")
+    box = program.control("选择框_弹出信息框")
+    if not check(wait_for(lambda: enabled(box), 3), "只弹出信息 enables 弹出信息框") or not message:
+        return
+    choose(program, "选择框_弹出信息框")
+    text = program.control("编辑框_自定义信息框内容")
+    if check(wait_for(lambda: enabled(text), 3), "弹出信息框 enables the message text"):
+        type_into(program, "编辑框_自定义信息框内容", message)
+
+
+def start_schedule(program, seconds):
+    """Presses 启动 for a countdown of `seconds`; checks the pending state and the target line; returns
+    the target it names."""
+    start, stop = program.control("按钮_启动"), program.control("按钮_中止")
+    earliest = now() + datetime.timedelta(seconds=seconds)
+    click(start)
+    check(wait_for(lambda: not enabled(start) and enabled(stop), 3), "启动 disables itself and enables 中止")
+    latest = now() + datetime.timedelta(seconds=seconds)
+    line = name_of(program.control("标签_关机时间"))
+    moment = earliest
+    while moment <= latest:
+        if line == SHOWN_PREFIX["标签_关机时间"] + moment_text(moment):
+            check(True, "target line \"%s\"" % line)
+            return moment
+        moment += datetime.timedelta(seconds=1)
+    check(False, "target line \"%s\" (expected %s .. %s)" % (line, moment_text(earliest), moment_text(latest)))
+    return None
+
+
+def countdown_line(program):
+    return label_text(program.tables["标签_倒计时显示"], program.control("标签_倒计时显示"))
+
+
+def warning_digits(program):
+    warning = program.warning()
+    if warning is None:
+        return None
+    row = program.tables["标签_倒计时读秒"]
+    return label_text(row, locate(client_of(warning), row, program.tables))
+
+
+def is_idle(program):
+    return (enabled(program.control("按钮_启动")) and not enabled(program.control("按钮_中止"))
+            and countdown_line(program) == "" and program.warning() is None)
+
+
+def wait_idle(program, timeout=5):
+    idle = wait_for(lambda: is_idle(program), timeout)
+    return check(idle, "idle: 启动 %s, 中止 %s, countdown line \"%s\", warning %s" % (
+        "enabled" if enabled(program.control("按钮_启动")) else "disabled",
+        "enabled" if enabled(program.control("按钮_中止")) else "disabled",
+        countdown_line(program), "hidden" if program.warning() is None else "shown"))
+
+
+def box_text(box):
+    labels = [name_of(c) for c in descendants(box, 4) if role_of(c) in ROLES["label"] and name_of(c)]
+    return labels[0] if labels else ""
+
+
+def check_modal(program, box):
+    """While the box is open the main window takes no input: a click on 定时任务 changes nothing."""
+    other = program.control("单选框_定时")
+    x, y, w, h = extents(other)
+    bx, by, bw, bh = extents(box)
+    px, py = x + w // 2, y + h // 2
+    if bx <= px < bx + bw and by <= py < by + bh:
+        note("the box covers 定时任务: the main window's input is not tried")
+        return
+    was = checked(other)
+    click_at(px, py)
+    check(holds_for(lambda: checked(other) == was, 0.5) and showing(box),
+          "the main window takes no input while the box is open")
+
+
+def answer_message_box(program, expected, timeout, modal=False):
+    """Waits for the program's message box, checks its title and text (and, with `modal`, that the
+    main window takes no input meanwhile), presses its button. Returns the moment it appeared (None if
+    it did not) and its text."""
+    box = wait_for(program.message_box, timeout)
+    if not check(box is not None, "a message box appears"):
+        return None, None
+    at = now()
+    shown = wait_for(lambda: box_text(box), 2) or ""
+    check(name_of(box) == program.title, "message box title \"%s\"" % name_of(box))
+    if expected is not None:
+        check(shown == expected, "message box text \"%s\" (expected \"%s\")" % (shown, expected))
+    if modal:
+        check_modal(program, box)
+    buttons = [c for c in descendants(box, 4) if role_of(c) in ROLES["push button"]]
+    if check(len(buttons) == 1, "the box has one button (%s)" % ", ".join(name_of(b) for b in buttons)):
+        click(buttons[0])
+        check(wait_for(lambda: not showing(box) or program.message_box() is None, 5),
+              "its button closes the message box")
+    return at, shown
+
+
+def check_ran_at(at, target):
+    late = (at - target).total_seconds()
+    check(0 <= late <= 2, "the task ran at %s, target %s" % (moment_text(at), moment_text(target)))
+
+
+def finish(program):
+    code = program.end()
+    check(code == 0, "exit status %s after the main window was closed" % code)
+    return 1 if failures else 0
+
+
+# ---- Layout ------------------------------------------------------------------------------------------------
+
+
+def check_row(program, row, obj, parent_ext):
+    name = row["name"]
+    kind = row["kind"]
+    if kind in ROLES:  # a web view's role is the view's own choice
+        check(role_of(obj) in ROLES[kind], "%s is of kind %s (role \"%s\")" % (name, kind, role_of(obj)))
+    shown = name_of(obj)
+    if row["name"] in SHOWN_PREFIX:
+        check(name_fits(row, shown), "%s reads \"%s\"" % (name, shown))
+    elif expected_name(row) or kind != "label":
+        wanted = expected_name(row)
+        if kind == "label" and row["liveRegion"]:
+            wanted = row["accessibleName"]  # the handlers' text, not the stored one, follows the name
+            check(name_fits(row, shown), "%s is named \"%s…\": \"%s\"" % (name, wanted, shown))
+        elif kind in ("drop-down list", "editable drop-down"):
+            # Qt names a combo box by its current text on Linux: its name may also reach a screen reader
+            # as its description, through a label it is labelled by, or on its edit field.
+            heard = names_heard(obj)
+            check(wanted in heard, "%s is heard as \"%s\" (expected \"%s\")" % (name, "\", \"".join(heard), wanted))
+        else:
+            check(shown == wanted, "%s is named \"%s\" (expected \"%s\")" % (name, shown, wanted))
+    if kind == "edit box":
+        check(text_of(obj) == row["content"], "%s shows \"%s\" (expected \"%s\")" % (name, text_of(obj), row["content"]))
+        check((pyatspi.STATE_READ_ONLY in states(obj)) == row["readOnly"],
+              "%s is %s" % (name, "read-only" if row["readOnly"] else "editable"))
+    if row["items"]:
+        items = combo_items(obj)
+        check(items == row["items"], "%s holds %s items (%s … %s)" % (
+            name, len(items or []), (items or ["?"])[0], (items or ["?"])[-1]))
+        text = combo_text(row, obj)
+        check(text == row["items"][row["selected"]],
+              "%s shows \"%s\" (expected \"%s\")" % (name, text, row["items"][row["selected"]]))
+    check(showing(obj) == row["visible"], "%s is %s" % (name, "visible" if row["visible"] else "hidden"))
+    check(enabled(obj) == (not row["disabled"]), "%s is %s" % (name, "disabled" if row["disabled"] else "enabled"))
+    if kind in ("radio button", "check box"):
+        check(checked(obj) == row["checked"], "%s is %s" % (name, "checked" if row["checked"] else "unchecked"))
+    check((pyatspi.STATE_FOCUSABLE in states(obj)) == row["tabStop"],
+          "%s %s the focus" % (name, "takes" if row["tabStop"] else "does not take"))
+    if row["visible"]:
+        check_geometry(row, relative(extents(obj), parent_ext))
+
+
+def check_geometry(row, actual):
+    name = row["name"]
+    left, top, width, height = row["rect"]
+    x, y, w, h = actual
+    kind = row["kind"]
+    if kind in ("radio button", "check box"):
+        # Qt gives the mark and caption's click area: it starts at the control's left and lies centred
+        # inside the control.
+        fits = (x == left and y >= top and y + h <= top + height and x + w <= left + width
+                and abs((y + h / 2) - (top + height / 2)) <= 1)
+        check(fits, "%s at %s, inside %s from its left, centred" % (name, fmt_rect(actual), fmt_rect(row["rect"])))
+    elif kind in ("drop-down list", "editable drop-down"):
+        check((x, y, w) == (left, top, width) and 14 <= h <= 30,
+              "%s closed field at %s (expected %d,%d width %d, height from the font)" % (
+                  name, fmt_rect(actual), left, top, width))
+    else:
+        check(tuple(actual) == tuple(row["rect"]), "%s at %s (expected %s)" % (name, fmt_rect(actual), fmt_rect(row["rect"])))
+
+
+def check_stacking(program, parent_obj, parent_name):
+    """Qt orders a widget's children bottom to top; the tables list them top to bottom."""
+    order = {}
+    for index, child in enumerate(children(parent_obj)):
+        order[(child.path)] = index
+    seen = []
+    for row in program.tables.windows["main"]["controls"]:
+        if row["parent"] != parent_name or row["kind"] in NOT_WINDOWS:
+            continue
+        obj = program.control(row["name"])
+        if obj is not None:
+            seen.append((order.get(obj.path, -1), row["name"]))
+    indexes = [i for i, _ in seen]
+    check(indexes == sorted(indexes, reverse=True),
+          "the controls of %s are stacked in the stored order (top first): %s" % (
+              parent_name, " ".join(n for _, n in sorted(seen, key=lambda s: -s[0]))))
+
+
+def check_frame(program, window_obj, table, topmost):
+    """The X window of a table window: size with the frame, centring, decorations, hints, above state."""
+    wid = x_window_for(program.process.pid, window_obj)
+    ext = extents(window_obj)
+    if not check(wid is not None, "%s has an X window of its client size %dx%d" % (table["name"], ext[2], ext[3])):
+        return None
+    left, right, top, bottom = frame_extents(wid)
+    outer = (ext[0] - left, ext[1] - top, ext[2] + left + right, ext[3] + top + bottom)
+    note("%s: client %dx%d, frame %d,%d,%d,%d, outer %dx%d (table %dx%d)" % (
+        table["name"], ext[2], ext[3], left, right, top, bottom, outer[2], outer[3],
+        table["outerWidth"], table["outerHeight"]))
+    check(ext[2] <= table["outerWidth"] and ext[3] <= table["outerHeight"],
+          "%s: the client area %dx%d fits the outer size %dx%d" % (
+              table["name"], ext[2], ext[3], table["outerWidth"], table["outerHeight"]))
+    if not table["titleBar"]:
+        check((outer[2], outer[3]) == (table["outerWidth"], table["outerHeight"]),
+              "%s: outer size %dx%d (expected %dx%d)" % (table["name"], outer[2], outer[3],
+                                                         table["outerWidth"], table["outerHeight"]))
+        check(top <= 5, "%s has no title bar (frame top %d)" % (table["name"], top))
+    else:
+        check(top > max(left, bottom), "%s has a title bar (frame top %d)" % (table["name"], top))
+    sw, sh = screen_size()
+
+    def centred(r):
+        return abs(r[0] - (sw - r[2]) // 2) <= 2 and abs(r[1] - (sh - r[3]) // 2) <= 2
+
+    check(centred(outer) or centred(ext), "%s centred on the %dx%d screen (outer %s)" % (
+        table["name"], sw, sh, fmt_rect(outer)))
+    hints = x_property(wid, "WM_NORMAL_HINTS")
+    sizes = re.findall(r"program specified (?:minimum|maximum) size: (\d+) by (\d+)", hints)
+    check(len(sizes) == 2 and sizes[0] == sizes[1] == (str(ext[2]), str(ext[3])),
+          "%s has a fixed size (minimum and maximum %s)" % (table["name"], sizes))
+    actions = x_atoms(wid, "_NET_WM_ALLOWED_ACTIONS")
+    check("_NET_WM_ACTION_RESIZE" not in actions and "_NET_WM_ACTION_MAXIMIZE_HORZ" not in actions,
+          "%s cannot be resized or maximized" % table["name"])
+    if table["titleBar"]:
+        check({"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"} <= actions,
+              "%s can be minimized and closed" % table["name"])
+    state = x_atoms(wid, "_NET_WM_STATE")
+    check(("_NET_WM_STATE_ABOVE" in state) == topmost,
+          "%s %s (_NET_WM_STATE %s)" % (table["name"], "stays on top" if topmost else "is not on top",
+                                        " ".join(sorted(state)) or "empty"))
+    check("_NET_WM_STATE_SKIP_TASKBAR" not in state, "%s has a taskbar entry of its own" % table["name"])
+    return wid, outer
+
+
+def check_fits(program, window_obj, table):
+    """Every captioned or focusable control lies inside the client area (the web view and its masks
+    reach beyond it by design). One pixel of slack: 倒计时任务 (270 + 82) reaches one pixel past the
+    351-pixel client area the Windows edition's fixed frame leaves of 357."""
+    ext = extents(window_obj)
+    for row in table["controls"]:
+        if row["kind"] in NOT_WINDOWS or row["kind"] == "web view" or not (row["content"] or row["tabStop"]):
+            continue
+        left, top, width, height = row["rect"]
+        if row["parent"] == "分组框1":
+            g = program.tables["分组框1"]["rect"]
+            left, top = left + g[0], top + g[1]
+        if row["kind"] in ("drop-down list", "editable drop-down"):
+            height = 14  # the closed field's least height
+        check(left >= 0 and top >= 0 and left + width <= ext[2] + 1 and top + height <= ext[3] + 1,
+              "%s (%s) fits the %dx%d client area" % (row["name"], fmt_rect((left, top, width, height)),
+                                                      ext[2], ext[3]))
+
+
+def fraction(path, crop, expression):
+    """The share of the pixels of `crop` (w, h, x, y) in the picture for which `expression` holds."""
+    out = run("convert", path, "-crop", "%dx%d+%d+%d" % crop, "+repage", "-fx", expression + " ? 1 : 0",
+              "-format", "%[fx:mean]", "info:")
+    try:
+        return float(out)
+    except ValueError:
+        return -1.0
+
+
+def screenshot(program, outer, client, path):
+    """The main window with its frame as the screen shows it, once its controls are drawn; then what the
+    picture shows of the tables' colours."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    x, y, w, h = outer
+    whole = (w, h, 0, 0)
+
+    def taken():
+        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", path],
+                       capture_output=True)
+        return fraction(path, whole, "r+g+b < 1.5") > 0.01  # text and frames are drawn
+
+    if not check(wait_for(taken, 5, 0.3), "screenshot of the main window: %s (%dx%d)" % (path, w, h)):
+        return
+    dx, dy = client[0] - x, client[1] - y
+    line = program.tables["标签_关机时间"]["rect"]
+    # Red strokes (smoothed edges keep red's hue: much more red than green and blue).
+    red = fraction(path, (line[2], line[3], dx + line[0], dy + line[1]), "r > 0.9 && g < 0.5 && b < 0.5")
+    check(red > 0, "the target line is drawn in red (%.1f %% of its pixels)" % (red * 100))
+    # Places no control covers: between the clock line and 定时任务, and inside the group box under its
+    # caption.
+    group = program.tables["分组框1"]["rect"]
+    for what, px, py in (("the window", 257, 10), ("分组框1", group[0] + 200, group[1] + 12)):
+        white = fraction(path, (1, 1, dx + px, dy + py), "r > 0.99 && g > 0.99 && b > 0.99")
+        check(white == 1.0, "the background of %s at %d,%d is white" % (what, px, py))
+
+
+def check_digits_drawn(row, obj, path):
+    """The warning's digits as the screen shows them: red, and as tall as the table's font makes them
+    (its character height, 107 pixels, draws digits taller than half the label; the interface font's
+    would be a sixth of it)."""
+    x, y, w, h = extents(obj)
+    subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", path],
+                   capture_output=True)
+    box = run("convert", path, "-fx", "r > 0.9 && g < 0.5 && b < 0.5 ? 1 : 0", "-format", "%@", "info:").strip()
+    m = re.match(r"(\d+)x(\d+)", box)
+    tall = int(m.group(2)) if m else 0
+    check(tall > row["rect"][3] // 2, "%s draws red digits %d px tall in its %d px (font %s, %d)" % (
+        row["name"], tall, row["rect"][3], row["font"]["face"], row["font"]["height"]))
+
+
+def scenario_layout(args, tables):
+    program = Program(args, tables)
+    if not program.started:
+        return finish(program)
+    main_table = tables.windows["main"]
+    check(name_of(program.main) == main_table["title"], "title \"%s\"" % name_of(program.main))
+    frame = check_frame(program, program.main, main_table, topmost=False)
+    check_fits(program, program.main, main_table)
+    main_ext = extents(program.main)
+    group = program.control("分组框1")
+    for row in main_table["controls"]:
+        if row["kind"] in NOT_WINDOWS:
+            continue
+        obj = program.control(row["name"])
+        if not check(obj is not None, "%s is on the %s" % (row["name"], "group box" if row["parent"] == "分组框1"
+                                                             else "main window")):
+            continue
+        parent_ext = extents(group) if row["parent"] == "分组框1" else main_ext
+        check_row(program, row, obj, parent_ext)
+    check_stacking(program, program.main, "MainWindow")
+    if group is not None:
+        check_stacking(program, group, "分组框1")
+    if frame is not None:
+        screenshot(program, frame[1], main_ext, os.path.join(args.out, "main-window.png"))
+
+    # The countdown boxes, hidden at start-up, where 倒计时任务 shows them.
+    choose(program, "单选框_倒计时")
+    for name in ("编辑框_时", "编辑框_分", "编辑框_秒", "标签1", "标签2", "标签3"):
+        obj = program.control(name)
+        if check(wait_for(lambda: showing(obj), 3), "倒计时任务 shows %s" % name):
+            check_geometry(tables[name], relative(extents(obj), main_ext))
+    for name in ("组合框_年", "组合框_月", "组合框_日", "组合框_时", "组合框_分", "组合框_秒"):
+        check(not showing(program.control(name)), "倒计时任务 hides %s" % name)
+
+    # The warning window, shown by a countdown that carries out nothing (只弹出信息 without a message).
+    choose_message_task(program, "")
+    type_into(program, "编辑框_秒", "6")
+    start_schedule(program, 6)
+    warning = wait_for(program.warning, 5)
+    if check(warning is not None, "the warning window comes up"):
+        warning_table = tables.windows["warning"]
+        check_frame(program, warning, warning_table, topmost=True)
+        client = client_of(warning)
+        check_fits(program, client, warning_table)
+        for row in warning_table["controls"]:
+            obj = locate(client, row, tables)
+            if check(obj is not None, "%s is on the warning window" % row["name"]):
+                if row["liveRegion"]:
+                    check(label_text(row, obj).isdigit(), "%s shows the seconds left: \"%s\"" % (
+                        row["name"], name_of(obj)))
+                    check_geometry(row, relative(extents(obj), extents(client)))
+                    check(role_of(obj) in ROLES[row["kind"]], "%s is of kind %s" % (row["name"], row["kind"]))
+                    check_digits_drawn(row, obj, os.path.join(args.work, "warning.png"))
+                else:
+                    check_row(program, row, obj, extents(client))
+    click(program.control("按钮_中止"))
+    wait_idle(program)
+    return finish(program)
+
+
+# ---- Schedules ------------------------------------------------------------------------------------------------
+
+MESSAGE = "该休息了：保存工作 OK"
+
+
+def watch_countdown(program, target, until, timeout):
+    """Notes every countdown line and warning number until `until()` holds."""
+    seen = {"lines": [], "digits": [], "mismatch": None, "first_warning_line": None}
+
+    def look():
+        line = countdown_line(program)
+        digits = warning_digits(program)
+        if countdown_line(program) != line:  # a tick came between the two reads: look again
+            return until()
+        if line and (not seen["lines"] or seen["lines"][-1] != line):
+            seen["lines"].append(line)
+            left = (target - now()).total_seconds()
+            if not left - 1 <= leading_number(line) <= left + 1:
+                seen["mismatch"] = "\"%s\" with %d s left" % (line, left)
+        if digits is not None:
+            number = leading_number(digits)
+            if not seen["digits"]:
+                seen["first_warning_line"] = leading_number(line)
+            if not seen["digits"] or seen["digits"][-1] != number:
+                seen["digits"].append(number)
+        return until()
+
+    wait_for(look, timeout, 0.1)
+    note("countdown lines: " + " ".join('"%s"' % l for l in seen["lines"]))
+    note("warning numbers: " + " ".join(str(d) for d in seen["digits"]))
+    return seen
+
+
+def falling(numbers):
+    return all(b < a for a, b in zip(numbers, numbers[1:]))
+
+
+def scenario_countdown_message(args, tables):
+    program = Program(args, tables)
+    if not program.started:
+        return finish(program)
+    choose_message_task(program, MESSAGE)
+    choose_countdown(program, 0, 0, 8)
+    target = start_schedule(program, 8)
+    if target is None:
+        return finish(program)
+    seen = watch_countdown(program, target, lambda: program.message_box() is not None, 15)
+    check(len(seen["lines"]) >= 4 and seen["mismatch"] is None,
+          "the countdown line counts down with the clock %s" % (seen["mismatch"] or ""))
+    check(all(l == "%d秒 执行任务" % leading_number(l) for l in seen["lines"]), "every line reads \"N秒 执行任务\"")
+    check(len(seen["digits"]) >= 4 and falling(seen["digits"]) and seen["digits"][-1] >= 1,
+          "the warning counts down from its first tick")
+    check(seen["digits"][:1] == [seen["first_warning_line"]],
+          "the warning comes up with the line's number (%s, line %s)" % (seen["digits"][:1], seen["first_warning_line"]))
+    check(program.warning() is None, "at the target second the warning is hidden")
+    at, _ = answer_message_box(program, MESSAGE, 5, modal=True)
+    if at is not None:
+        check_ran_at(at, target)
+    wait_idle(program)
+    check(holds_for(lambda: countdown_line(program) == "" and program.warning() is None, 2.5),
+          "after the task the countdown line stays empty and the warning hidden")
+    return finish(program)
+
+
+def scenario_warning(args, tables):
+    """The warning comes up at the threshold (5 s, set with 设置), on top of the main window, keeps above
+    it when the main window is activated, and 取消任务 ends the schedule: the shut-down never happens."""
+    logind = Logind(args.work)
+    program = Program(args, tables)
+    if not program.started:
+        return finish(program)
+    lead = program.control("组合框_倒计时提示")
+    click(lead)  # opens the list
+    key("End")
+    for _ in range(4):
+        key("Up")
+    key("Return")
+    check(wait_for(lambda: combo_text(tables["组合框_倒计时提示"], lead) == "5秒", 3),
+          "组合框_倒计时提示 shows \"%s\"" % combo_text(tables["组合框_倒计时提示"], lead))
+    click(program.control("按钮_倒计时提示设置"))
+    choose_countdown(program, 0, 0, 10)
+    target = start_schedule(program, 10)
+    if target is None:
+        return finish(program)
+    seen = watch_countdown(program, target, lambda: program.warning() is not None, 12)
+    warning = program.warning()
+    if not check(warning is not None, "the warning window comes up"):
+        return finish(program)
+    check(seen["digits"][:1] == [5] and seen["first_warning_line"] == 5,
+          "with the threshold 5 the warning first shows 5 (numbers %s, line %s)" % (
+              seen["digits"], seen["first_warning_line"]))
+    check(all(leading_number(l) > 5 for l in seen["lines"][:-1]), "no warning while more than 5 s were left")
+    main_wid = x_window_for(program.process.pid, program.main)
+    warning_wid = x_window_for(program.process.pid, warning)
+    if check(main_wid is not None and warning_wid is not None, "both windows are mapped"):
+        check("_NET_WM_STATE_ABOVE" in x_atoms(warning_wid, "_NET_WM_STATE"), "the warning window is kept above")
+        check(wait_for(lambda: above(warning_wid, main_wid), 2), "the warning lies above the main window")
+    cancel = locate(client_of(warning), tables["按钮_取消任务"], tables)
+    check(wait_for(lambda: focused(cancel), 2), "取消任务 has the keyboard focus")
+    # A click into the main window activates it; the warning stays above.
+    click(program.control("标签_当前时间"))
+    if main_wid is not None and warning_wid is not None:
+        check(wait_for(lambda: run("xdotool", "getactivewindow").strip() == str(main_wid), 2),
+              "a click activates the main window")
+        check(holds_for(lambda: above(warning_wid, main_wid), 0.5), "the warning stays above the active main window")
+    check(program.warning() is not None and (target - now()).total_seconds() >= 1,
+          "the warning is still shown before the target second")
+    click(cancel)
+    wait_idle(program, 3)
+    past = (target - now()).total_seconds() + 1.5
+    check(holds_for(lambda: program.warning() is None and countdown_line(program) == "", max(past, 2.5)),
+          "after 取消任务 the warning stays hidden and the line empty, past the target second")
+    check(logind.calls("PowerOff") == [], "no shut-down was requested (%s)" % logind.calls("PowerOff"))
+    check(not logind.holds_idle_block(), "the idle inhibitor is released")
+    return finish(program)
+
+
+# The session the program runs in, as a desktop session names it in the environment.
+SESSION_ID = "e2e-session-7"
+# Task, its radio button, the logind request it makes (never interactive) and that request's arguments.
+SESSION_TASKS = {
+    "shutdown": ("单选框_关闭计算机", "PowerOff", [False]),
+    "restart": ("单选框_重启计算机", "Reboot", [False]),
+    "logoff": ("单选框_注销计算机", "TerminateSession", [SESSION_ID]),
+}
+
+
+def session_task(task):
+    """At the target second logind is asked once, without interaction, for the chosen session action
+    (log-off: of the program's own session); nothing else is asked, and the idle inhibitor held while
+    the schedule was pending is released."""
+    radio, method, arguments = SESSION_TASKS[task]
+
+    def scenario(args, tables):
+        logind = Logind(args.work)
+        program = Program(args, tables)
+        if not program.started:
+            return finish(program)
+        if radio != "单选框_关闭计算机":
+            choose(program, radio)
+        check(checked(program.control(radio)), "%s is the task" % tables.caption_of(radio))
+        check(not logind.holds_idle_block(), "no idle inhibitor before 启动")
+        choose_countdown(program, 0, 0, 5)
+        target = start_schedule(program, 5)
+        if target is None:
+            return finish(program)
+        check(wait_for(logind.holds_idle_block, 2), "while pending the program holds an idle inhibitor (%s)" %
+              logind.inhibitors())
+        check(logind.calls(method) == [], "nothing is requested before the target second")
+        requested = wait_for(lambda: logind.calls(method), 10)
+        at = now()
+        if check(requested, "%s was requested" % method):
+            check_ran_at(at, target)
+        wait_idle(program)
+        check(holds_for(lambda: program.message_box() is None, 2), "no failure box")
+        calls = logind.calls(method)
+        check(calls == [arguments], "%s requested exactly once with %s: %s" % (method, arguments, calls))
+        others = {m: logind.calls(m) for _, m, _ in SESSION_TASKS.values() if m != method}
+        check(not any(others.values()), "nothing else was requested: %s" % others)
+        check(not logind.holds_idle_block(), "the idle inhibitor is released after the task")
+        return finish(program)
+
+    return scenario
+
+
+def scenario_shutdown_refused(args, tables):
+    """logind refuses (AccessDenied): the failure box names the task and the system's words; the schedule
+    returns to idle."""
+    logind = Logind(args.work)
+    logind.refuse("PowerOff", "b", "org.freedesktop.DBus.Error.AccessDenied", "Access denied")
+    program = Program(args, tables)
+    if not program.started:
+        return finish(program)
+    choose_countdown(program, 0, 0, 4)
+    target = start_schedule(program, 4)
+    if target is None:
+        return finish(program)
+    at, text = answer_message_box(program, None, 10)
+    if at is not None:
+        check_ran_at(at, target)
+        prefix = "关闭计算机失败："
+        # The system's words for a denied request, in the user's language (the harness runs in zh_CN).
+        locale.setlocale(locale.LC_ALL, "")
+        denied = os.strerror(errno.EACCES)
+        check(text == prefix + denied, "the box reads \"%s\" (expected \"%s%s\")" % (text, prefix, denied))
+    check(logind.calls("PowerOff") == [[False]], "PowerOff requested once: %s" % logind.calls("PowerOff"))
+    wait_idle(program)
+    check(holds_for(lambda: program.message_box() is None, 2), "no second box")
+    check(not logind.holds_idle_block(), "the idle inhibitor is released")
+    return finish(program)
+
+
+MARKER_SCRIPT = """#!/bin/sh
+# Started by the program's run-file task: notes where it ran and with what.
+{ pwd; echo "$#"; echo "$0"; } > "$(dirname "$0")/ran.txt"
+"""
+
+
+def drop_file(program, path, target):
+    """Drags `path` from a file-manager-like window onto `target` with the mouse."""
+    log = open(os.path.join(program.args.work, "drag-source.log"), "ab")
+    helper = subprocess.Popen([program.args.drag_source, path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                              text=True, stderr=log)
+    try:
+        ready = helper.stdout.readline().split()
+        if not check(ready[:1] == ["ready"], "the drag source window is shown"):
+            return False
+        x, y, w, h = (int(v) for v in ready[1:5])
+        tx, ty, tw, th = extents(target)
+        xdotool("mousemove", "--sync", x + w // 2, y + h // 2)
+        xdotool("mousedown", "1")
+        steps = 12
+        for i in range(1, steps + 1):
+            px = x + w // 2 + (tx + tw // 2 - x - w // 2) * i // steps
+            py = y + h // 2 + (ty + th // 2 - y - h // 2) * i // steps
+            xdotool("mousemove", "--sync", px, py)
+            time.sleep(0.05)
+        time.sleep(0.2)
+        xdotool("mouseup", "1")
+        result = helper.stdout.readline().split()
+        if not check(result[:1] == ["dropped"] and result[1:] != ["0"], "the drop is taken (%s)" % " ".join(result)):
+            return False
+        # The target reads the paths from the source after the drag: wait until they arrive.
+        return check(wait_for(lambda: text_of(target) == path, 8),
+                     "the path box shows the dropped path \"%s\" (expected \"%s\")" % (text_of(target), path))
+    finally:
+        helper.stdin.close()
+        try:
+            helper.wait(5)
+        except subprocess.TimeoutExpired:
+            helper.kill()
+            helper.wait()
+        log.close()
+
+
+def scenario_run_file(args, tables):
+    """运行文件 with a program dropped from a file manager (a name with a space and Chinese characters):
+    at the target second exactly that file runs, with no arguments, in the program's own folder."""
+    folder = os.path.join(args.work, "运行 测试")
+    os.makedirs(folder, exist_ok=True)
+    marker = os.path.join(folder, "标记 程序")
+    with open(marker, "w") as f:
+        f.write(MARKER_SCRIPT)
+    os.chmod(marker, 0o755)
+    ran = os.path.join(folder, "ran.txt")
+    program = Program(args, tables, cwd=folder)  # started from another folder than its own
+    if not program.started:
+        return finish(program)
+    choose(program, "单选框_运行文件")
+    path_box = program.control("编辑框_文件路径")
+    check(wait_for(lambda: enabled(path_box), 3), "运行文件 enables the path box")
+    drop_file(program, marker, path_box)
+    choose_countdown(program, 0, 0, 5)
+    target = start_schedule(program, 5)
+    if target is None:
+        return finish(program)
+    check(not os.path.exists(ran), "nothing runs before the target second")
+    if check(wait_for(lambda: os.path.exists(ran) and open(ran).read().count("\n") >= 3, 10),
+             "the marker program ran"):
+        check_ran_at(now(), target)
+        where, count, argv0 = open(ran).read().split("\n")[:3]
+        own = os.path.dirname(os.path.realpath(args.program))
+        check(os.path.realpath(where) == own, "it ran in the program's folder: %s" % where)
+        check(count == "0" and argv0 == marker, "it was started as exactly that file, with no arguments (%s, %s)" % (
+            argv0, count))
+    wait_idle(program)
+    check(holds_for(lambda: program.message_box() is None, 1.5), "no failure box")
+    return finish(program)
+
+
+def scenario_run_file_gone(args, tables):
+    """The program chosen for a run-file task is deleted after 启动: at the target second the failure is
+    said in a box, the path on one line and the system's words in the user's language on the next."""
+    folder = os.path.join(args.work, "运行 测试")
+    os.makedirs(folder, exist_ok=True)
+    doomed = os.path.join(folder, "即将删除的程序")
+    with open(doomed, "w") as f:
+        f.write(MARKER_SCRIPT)
+    os.chmod(doomed, 0o755)
+    ran = os.path.join(folder, "ran.txt")
+    program = Program(args, tables)
+    if not program.started:
+        return finish(program)
+    choose(program, "单选框_运行文件")
+    path_box = program.control("编辑框_文件路径")
+    check(wait_for(lambda: enabled(path_box), 3), "运行文件 enables the path box")
+    drop_file(program, doomed, path_box)
+    choose_countdown(program, 0, 0, 6)
+    target = start_schedule(program, 6)
+    if target is None:
+        return finish(program)
+    os.remove(doomed)
+    check((target - now()).total_seconds() >= 2, "the file is deleted before the target second")
+    locale.setlocale(locale.LC_ALL, "")
+    expected = "运行文件失败：" + doomed + "\n" + os.strerror(errno.ENOENT)
+    at, text = answer_message_box(program, None, 12)
+    if at is not None:
+        check_ran_at(at, target)
+        shown = text.replace("\r\n", "\n")
+        check(shown == expected, "the box reads \"%s\" (expected \"%s\")" % (shown, expected))
+    wait_idle(program)
+    check(holds_for(lambda: program.message_box() is None, 1.5), "no second box")
+    check(not os.path.exists(ran), "nothing ran")
+    return finish(program)
+
+
+def scenario_esc_in_warning(args, tables):
+    """Esc in the warning window makes it disappear at once; the task still runs at its second."""
+    program = Program(args, tables)
+    if not program.started:
+        return finish(program)
+    choose_message_task(program, MESSAGE)
+    choose_countdown(program, 0, 0, 8)
+    target = start_schedule(program, 8)
+    warning = wait_for(program.warning, 5) if target is not None else None
+    if not check(warning is not None, "the warning window comes up"):
+        return finish(program)
+    wid = x_window_for(program.process.pid, warning)
+    if wid is not None and run("xdotool", "getactivewindow").strip() != str(wid):
+        note("the warning window is not active: activating it")
+        xdotool("windowactivate", "--sync", wid)
+    key("Escape")
+    check(wait_for(lambda: program.warning() is None, 2), "Esc makes the warning window disappear")
+    check(holds_for(lambda: program.warning() is None, min(2.0, (target - now()).total_seconds() - 0.5)),
+          "it stays away")
+    at, _ = answer_message_box(program, MESSAGE, 12)
+    if at is not None:
+        check_ran_at(at, target)
+    wait_idle(program)
+    return finish(program)
+
+
+def scenario_close_with_warning(args, tables):
+    """Closing the main window while the warning is shown ends the program normally, both windows gone."""
+    program = Program(args, tables)
+    if not program.started:
+        return finish(program)
+    choose_message_task(program, MESSAGE)
+    choose_countdown(program, 0, 0, 8)
+    target = start_schedule(program, 8)
+    if not check(target is not None and wait_for(program.warning, 5) is not None, "the warning window comes up"):
+        return finish(program)
+    code = program.end()
+    check(code == 0, "exit status %s after the main window was closed with the warning shown" % code)
+    check(not run("xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid)).split(),
+          "no window of the program is left")
+    return 1 if failures else 0
+
+
+def scenario_stop(args, tables):
+    """中止 while a shut-down is pending: idle at once, the target line stays, the inhibitor is released,
+    and the shut-down never comes."""
+    logind = Logind(args.work)
+    program = Program(args, tables)
+    if not program.started:
+        return finish(program)
+    choose_countdown(program, 0, 0, 6)
+    target = start_schedule(program, 6)
+    if target is None:
+        return finish(program)
+    target_line = name_of(program.control("标签_关机时间"))
+    check(wait_for(lambda: countdown_line(program) != "", 3), "the countdown line runs: \"%s\"" % countdown_line(program))
+    check(wait_for(logind.holds_idle_block, 2), "the idle inhibitor is held")
+    click(program.control("按钮_中止"))
+    wait_idle(program, 3)
+    past = (target - now()).total_seconds() + 1.5
+    check(holds_for(lambda: countdown_line(program) == "" and program.warning() is None, max(past, 2.5)),
+          "after 中止 the line stays empty and no warning comes, past the target second")
+    check(name_of(program.control("标签_关机时间")) == target_line, "the target line keeps the target")
+    check(logind.calls("PowerOff") == [], "no shut-down was requested (%s)" % logind.calls("PowerOff"))
+    check(not logind.holds_idle_block(), "the idle inhibitor is released")
+    return finish(program)
+
+
+def print_tree(obj, depth=0):
+    try:
+        where = fmt_rect(extents(obj)) if "Component" in obj.get_interfaces() else ""
+    except GLib.Error:
+        where = "?"
+    marks = " ".join(sorted(pyatspi.stateToString(s) for s in states(obj)))
+    text = text_of(obj)
+    print("%s%s \"%s\" %s [%s]%s" % ("  " * depth, role_of(obj), name_of(obj), where, marks,
+                                     "" if text is None else " text \"%s\"" % text))
+    if role_of(obj) not in ("list", "list box"):
+        for child in children(obj):
+            print_tree(child, depth + 1)
+
+
+def scenario_tree(args, tables):
+    """Not a test: prints the program's accessible tree, at start-up and with the warning shown."""
+    program = Program(args, tables)
+    if program.started:
+        print_tree(program.app)
+        choose_message_task(program, "")
+        choose_countdown(program, 0, 0, 5)
+        start_schedule(program, 5)
+        if wait_for(program.warning, 5):
+            print_tree(program.app)
+    return finish(program)
+
+
+SCENARIOS = {
+    "tree": scenario_tree,
+    "layout": scenario_layout,
+    "countdown_message": scenario_countdown_message,
+    "warning": scenario_warning,
+    "shutdown": session_task("shutdown"),
+    "restart": session_task("restart"),
+    "logoff": session_task("logoff"),
+    "shutdown_refused": scenario_shutdown_refused,
+    "run_file": scenario_run_file,
+    "run_file_gone": scenario_run_file_gone,
+    "stop": scenario_stop,
+    "esc_in_warning": scenario_esc_in_warning,
+    "close_with_warning": scenario_close_with_warning,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--tables", required=True)
+    parser.add_argument("--drag-source", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--work", required=True)
+    args = parser.parse_args()
+    if not os.access(args.program, os.X_OK):
+        print("FAIL no program at %s" % args.program)
+        return 1
+    tables = Tables(args.tables)
+    # The registry must be up before the program starts, or the program never joins it.
+    desktop = pyatspi.Registry.getDesktop(0)
+    desktop.set_cache_mask(Atspi.Cache.NONE)
+    if not check(wait_for(lambda: desktop.childCount >= 0, 10) is not None, "the accessibility registry answers"):
+        return 1
+    started = time.monotonic()
+    try:
+        status = SCENARIOS[args.scenario](args, tables)
+    finally:
+        for process in Program.running:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+    print("%s: %s in %.1f s" % (args.scenario, "FAIL" if status else "ok", time.monotonic() - started), flush=True)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())

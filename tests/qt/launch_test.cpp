@@ -1,0 +1,110 @@
+// Starting the file a path names: exactly that file, no shell, no search, and the system's reasons
+// when it cannot be started.
+#include "platform/qt/launch.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cerrno>
+
+#include "platform/qt/system_error.h"
+#include "platform/qt/text_qt.h"
+
+namespace qt_tests {
+namespace {
+
+using platform_qt::LaunchProgram;
+
+class LaunchTest : public testing::Test {
+  protected:
+    // A file in the temporary folder with `content` and the mode `mode`; returns its path's bytes.
+    QByteArray MakeFile(const QByteArray& name, const QByteArray& content, mode_t mode) {
+        const QByteArray path = QFile::encodeName(folder.path()) + "/" + name;
+        QFile file(QFile::decodeName(path));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        chmod(path.constData(), mode);
+        return path;
+    }
+    // A script that writes `marker` (and its own name, $0) when it runs.
+    QByteArray MakeScript(const QByteArray& name, const QByteArray& marker) {
+        return MakeFile(name, "#!/bin/sh\necho \"$0\" > '" + marker + "'\n", 0755);
+    }
+    static bool AppearsWithin(const QByteArray& path, int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds) {
+            if (QFile::exists(QFile::decodeName(path))) return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(LaunchTest, StartsExactlyTheNamedFileWhateverItsName) {
+    // A space, a character outside GBK, and a trailing CR LF as a dropped list leaves it.
+    const QByteArray marker = QFile::encodeName(folder.path()) + "/ran";
+    const QByteArray script = MakeScript("run me \xF0\x9F\x98\x80.sh", marker);
+    // A decoy at the path's first word: a shell or a command-line split would start it instead.
+    MakeScript("run", QFile::encodeName(folder.path()) + "/decoy");
+    const model::RequestResult result = LaunchProgram(script + "\r\n");
+    ASSERT_TRUE(result.succeeded) << result.errorCode;
+    ASSERT_TRUE(AppearsWithin(marker, 5000));
+    QFile written(QFile::decodeName(marker));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().trimmed(), script);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("decoy"))));
+}
+
+TEST_F(LaunchTest, WhatCannotBeStartedFailsWithTheSystemsReason) {
+    const QByteArray document = MakeFile("notes.txt", "not a program\n", 0644);
+    // Executable but neither a program nor a script: no shell is tried on it.
+    const QByteArray noFormat = MakeFile("plain", "echo would run in a shell\n", 0755);
+    struct Case {
+        const char* name;
+        QByteArray path;
+        int error;
+    };
+    const Case cases[] = {
+        {"empty", "", ENOENT},
+        {"missing", QFile::encodeName(folder.path()) + "/missing", ENOENT},
+        {"a document", document, EACCES},
+        {"a folder", QFile::encodeName(folder.path()), EACCES},
+        {"no executable format", noFormat, ENOEXEC},
+        {"a bare name is not looked up on PATH", "sh", ENOENT},
+        {"the initial hint",
+         platform_qt::GbkToUtf8(platform_qt::Utf8ToGbk("将要运行的文件拖拽到此处获得文件路径")), ENOENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const model::RequestResult result = LaunchProgram(c.path);
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_EQ(result.errorCode, static_cast<uint32_t>(c.error));
+    }
+}
+
+// The failure box's words come from the C library in the user's language (the tests run in
+// zh_CN.UTF-8); an unknown code still has a text, and 0 has none.
+TEST(SystemErrorText, TheCLibrarysWordsInTheUsersLanguageAsGbk) {
+    // The user's language, as the environment of a Chinese desktop names it.
+    const QByteArray language = qgetenv("LANGUAGE"), all = qgetenv("LC_ALL");
+    qputenv("LANGUAGE", "zh_CN");
+    qputenv("LC_ALL", "zh_CN.UTF-8");
+    EXPECT_EQ(platform_qt::SystemErrorText(EACCES), platform_qt::Utf8ToGbk("权限不够"));
+    EXPECT_EQ(platform_qt::SystemErrorText(ENOENT), platform_qt::Utf8ToGbk("没有那个文件或目录"));
+    EXPECT_FALSE(platform_qt::SystemErrorText(99999).empty());
+    EXPECT_TRUE(platform_qt::SystemErrorText(0).empty());
+    qputenv("LANGUAGE", language);
+    qputenv("LC_ALL", all);
+}
+
+}  // namespace
+}  // namespace qt_tests

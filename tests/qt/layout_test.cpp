@@ -1,0 +1,223 @@
+// The windows built from the real tables: every control where its row puts it, with its font, initial
+// state, stacking, Tab order and accessible name.
+#include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBlock>
+
+#include "model/accessible_name.h"
+#include "model/control_id.h"
+#include "platform/qt/announcement_view.h"
+#include "platform/qt/fonts.h"
+#include "tests/qt/runtime_fixture.h"
+
+namespace qt_tests {
+namespace {
+
+using model::ControlKind;
+
+std::vector<const model::ControlDescription*> AllRows() {
+    std::vector<const model::ControlDescription*> rows;
+    for (const auto* window : {&ui::MainWindowDescription(), &ui::WarningWindowDescription()})
+        for (const auto& row : window->controls) rows.push_back(&row);
+    return rows;
+}
+
+bool HasWidget(ControlKind kind) {
+    return kind != ControlKind::Timer && kind != ControlKind::FileDropTarget;
+}
+
+std::string NameOf(ControlId id) {
+    return std::string(model::ControlName(id));
+}
+
+TEST_F(RuntimeTest, EveryControlLiesWhereItsRowSaysInItsParentWithItsFont) {
+    for (const auto* row : AllRows()) {
+        SCOPED_TRACE(NameOf(row->id));
+        QWidget* widget = runtime->Widget(row->id);
+        if (!HasWidget(row->kind)) {
+            EXPECT_EQ(widget, nullptr);
+            continue;
+        }
+        ASSERT_NE(widget, nullptr);
+        // The table's place in the parent's client area, the combo boxes' closed height included.
+        EXPECT_EQ(widget->geometry(),
+                  QRect(row->rect.left, row->rect.top, row->rect.width, row->rect.height));
+        QWidget* parent = runtime->Widget(row->parent);
+        ASSERT_NE(parent, nullptr);
+        if (row->parent == ControlId::分组框1) {
+            EXPECT_EQ(widget->parentWidget(), parent);
+        } else {
+            EXPECT_EQ(widget->window(), parent);
+        }
+        EXPECT_EQ(widget->font().family(), QString::fromLatin1(platform_qt::kUiFontFamily));
+        const int pixels = row->font.height == 0 ? platform_qt::kUiFontPixels : -row->font.height;
+        EXPECT_EQ(widget->font().pixelSize(), pixels);
+    }
+}
+
+TEST_F(RuntimeTest, WindowsHaveTheirClientSizesFramesAndTitles) {
+    QWidget* main = runtime->Widget(ControlId::MainWindow);
+    QWidget* warning = runtime->Widget(ControlId::WarningWindow);
+    // 357 x 284 outer on Windows: a 3-pixel frame each side and a 19-pixel caption.
+    EXPECT_EQ(main->size(), QSize(351, 259));
+    EXPECT_EQ(main->minimumSize(), main->maximumSize());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("禾舟定时关机1.0"));
+    EXPECT_FALSE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(main->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(main->windowFlags() & Qt::WindowStaysOnTopHint);
+    // No title bar: the window draws its own 3-pixel frame within the table's outer size.
+    EXPECT_EQ(warning->size(), QSize(124, 136));
+    EXPECT_TRUE(warning->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(warning->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(runtime->Widget(ControlId::按钮_取消任务)->mapTo(warning, QPoint(0, 0)), QPoint(3 + 9, 3 + 96));
+    EXPECT_FALSE(runtime->Visible(ControlId::MainWindow));
+    EXPECT_FALSE(runtime->Visible(ControlId::WarningWindow));
+}
+
+TEST_F(RuntimeTest, ControlsStartInTheirRowsState) {
+    for (const auto* row : AllRows()) {
+        if (!HasWidget(row->kind)) continue;
+        SCOPED_TRACE(NameOf(row->id));
+        EXPECT_EQ(runtime->Visible(row->id), row->visible);
+        EXPECT_EQ(runtime->Disabled(row->id), row->disabled);
+        const bool checkable = row->kind == ControlKind::RadioButton || row->kind == ControlKind::CheckBox;
+        if (checkable) {
+            EXPECT_EQ(runtime->Checked(row->id), row->checked);
+        }
+        if (row->kind == ControlKind::EditBox) {
+            EXPECT_EQ(runtime->GetText(row->id), row->content);
+            EXPECT_EQ(qobject_cast<QLineEdit*>(runtime->Widget(row->id))->isReadOnly(), row->readOnly);
+        }
+        if (row->kind == ControlKind::Label || row->kind == ControlKind::PushButton || checkable ||
+            row->kind == ControlKind::GroupBox) {
+            EXPECT_EQ(runtime->Caption(row->id), row->content);
+        }
+        if (row->kind == ControlKind::DropDownList || row->kind == ControlKind::EditableDropDown) {
+            auto* combo = qobject_cast<QComboBox*>(runtime->Widget(row->id));
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->isEditable(), row->kind == ControlKind::EditableDropDown);
+            EXPECT_EQ(combo->count(), static_cast<int>(row->items.size()));
+            EXPECT_EQ(runtime->SelectedItem(row->id), row->selected);
+        }
+        if (row->handCursor) {
+            EXPECT_EQ(runtime->Widget(row->id)->cursor().shape(), Qt::PointingHandCursor);
+        }
+    }
+    // Red lines on white: the countdown line and the warning's digits.
+    const QPalette digits = runtime->Widget(ControlId::标签_倒计时读秒)->palette();
+    EXPECT_EQ(digits.color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(digits.color(QPalette::Active, QPalette::Window), QColor(255, 255, 255));
+}
+
+// Among controls of one parent an earlier row lies above a later one: the masks over the announcement
+// view, and the controls near the band above the masks.
+TEST_F(RuntimeTest, EarlierRowsLieAboveLaterOnes) {
+    for (const auto* window : {&ui::MainWindowDescription(), &ui::WarningWindowDescription()}) {
+        std::vector<const model::ControlDescription*> rows;
+        for (const auto& row : window->controls)
+            if (HasWidget(row.kind)) rows.push_back(&row);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            for (size_t j = i + 1; j < rows.size(); ++j) {
+                if (rows[i]->parent != rows[j]->parent) continue;
+                QWidget* upper = runtime->Widget(rows[i]->id);
+                QWidget* lower = runtime->Widget(rows[j]->id);
+                const QObjectList& siblings = upper->parentWidget()->children();
+                // Qt paints later children over earlier ones.
+                EXPECT_GT(siblings.indexOf(upper), siblings.indexOf(lower))
+                    << NameOf(rows[i]->id) << " should lie above " << NameOf(rows[j]->id);
+            }
+        }
+    }
+}
+
+TEST_F(RuntimeTest, TabVisitsTheTabStopsInTableOrder) {
+    for (const auto* window : {&ui::MainWindowDescription(), &ui::WarningWindowDescription()}) {
+        std::vector<QWidget*> stops;
+        for (const auto& row : window->controls) {
+            QWidget* widget = runtime->Widget(row.id);
+            if (widget == nullptr) continue;
+            SCOPED_TRACE(NameOf(row.id));
+            if (row.tabStop) {
+                EXPECT_EQ(widget->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+                stops.push_back(widget);
+            } else {
+                EXPECT_EQ(widget->focusPolicy() & Qt::TabFocus, 0);
+            }
+        }
+        for (size_t i = 0; i + 1 < stops.size(); ++i) {
+            // The next widget in the chain that takes Tab (a combo box's own field is its proxy).
+            QWidget* next = stops[i]->nextInFocusChain();
+            while (next != nullptr && (next->focusPolicy() & Qt::TabFocus) == 0)
+                next = next->nextInFocusChain();
+            while (next != nullptr && next->parentWidget() == stops[i] && next != stops[i + 1])
+                next = next->nextInFocusChain();
+            EXPECT_EQ(next, stops[i + 1]) << stops[i]->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(RuntimeTest, AccessibleNamesComeFromTheTableElseTheCaption) {
+    for (const auto* row : AllRows()) {
+        QWidget* widget = runtime->Widget(row->id);
+        if (widget == nullptr) continue;
+        SCOPED_TRACE(NameOf(row->id));
+        if (row->accessibleName.empty()) {
+            EXPECT_TRUE(widget->accessibleName().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(widget->accessibleName(), Show(model::AccessibleName(*row, row->content)));
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        if (combo != nullptr && combo->lineEdit() != nullptr) {
+            EXPECT_EQ(combo->lineEdit()->accessibleName(), widget->accessibleName());
+        }
+    }
+    // A named label says what it is and what it shows, also after the countdown writes it.
+    runtime->SetCaption(ControlId::标签_倒计时显示, Gbk("1分9秒 执行任务"));
+    EXPECT_EQ(runtime->Widget(ControlId::标签_倒计时显示)->accessibleName(),
+              QStringLiteral("剩余时间：1分9秒 执行任务"));
+    // A list is read by its name, not by its text (Qt's own choice on Linux), its text is its value, and
+    // its chosen item is the selected one of its list, open or not.
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(runtime->Widget(ControlId::组合框_倒计时提示));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::ComboBox);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("任务执行前提醒时间"));
+    EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("60秒"));
+    runtime->SetSelectedItem(ControlId::组合框_倒计时提示, 50);
+    EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("10秒"));
+    QAccessibleInterface* items = list->child(0);
+    ASSERT_NE(items, nullptr);
+    QStringList selected;
+    for (int i = 0; i < items->childCount(); ++i) {
+        if (items->child(i)->state().selected) selected << items->child(i)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(selected, QStringList{QStringLiteral("10秒")});
+    // Unnamed controls are read by their caption, which Qt gives them itself.
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(runtime->Widget(ControlId::按钮_启动))->text(),
+              QStringLiteral("启动"));
+}
+
+// Of the strip only the band 2..337 x 12..33 of the view shows between the masks; the page's line lies
+// in it.
+TEST_F(RuntimeTest, TheAnnouncementLineLiesInTheVisibleBand) {
+    auto* view = dynamic_cast<platform_qt::AnnouncementView*>(runtime->Widget(ControlId::超文本浏览框1));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasPage());
+    runtime->SetVisible(ControlId::MainWindow, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view->toPlainText().startsWith(QStringLiteral("禾舟定时关机")));
+    const QTextBlock line = view->document()->firstBlock();
+    const QRectF place = view->document()->documentLayout()->blockBoundingRect(line);
+    EXPECT_GE(place.top(), 12);
+    EXPECT_LE(place.bottom(), 34);
+    EXPECT_GE(place.left() + line.blockFormat().leftMargin(), 2);
+    EXPECT_EQ(view->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace qt_tests

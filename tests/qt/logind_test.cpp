@@ -1,0 +1,275 @@
+// The session requests and the idle inhibitor against python3-dbusmock's logind on a private system bus
+// of the test's own: nothing here reaches the machine's system bus or ends a session.
+#include "platform/qt/logind.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace qt_tests {
+namespace {
+
+using platform_qt::Logind;
+
+// Runs the event loop until `done` holds or `milliseconds` have passed.
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+class LogindTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        QFile config(folder.filePath(QStringLiteral("bus.conf")));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig><type>system</type><listen>unix:path=" +
+            QFile::encodeName(folder.filePath(QStringLiteral("bus"))) +
+            "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/><allow own=\"*\"/>"
+            "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/></policy></busconfig>\n");
+        config.close();
+        bus.setProgram(QStringLiteral(HZ_DBUS_DAEMON));
+        bus.setArguments({QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                          QStringLiteral("--print-address=1")});
+        bus.setProcessChannelMode(QProcess::SeparateChannels);
+        bus.start();
+        ASSERT_TRUE(bus.waitForStarted(5000));
+        ASSERT_TRUE(bus.waitForReadyRead(5000));
+        address = QString::fromUtf8(bus.readLine().trimmed());
+        ASSERT_FALSE(address.isEmpty());
+        connection =
+            std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, connectionName));
+        ASSERT_TRUE(connection->isConnected());
+    }
+    void TearDown() override {
+        logind.reset();
+        connection.reset();
+        QDBusConnection::disconnectFromBus(connectionName);
+        for (QProcess* process : {&mock, &bus}) {
+            if (process->state() == QProcess::NotRunning) continue;
+            process->terminate();
+            if (!process->waitForFinished(3000)) process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+
+    // Starts the mock logind on the private bus and a client of it.
+    void StartMock() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
+        mock.setProcessEnvironment(environment);
+        mock.setProgram(QStringLiteral(HZ_SYSTEM_PYTHON));
+        mock.setArguments({QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
+                           QStringLiteral("--template"), QStringLiteral("logind"), QStringLiteral("-l"),
+                           folder.filePath(QStringLiteral("calls.log"))});
+        mock.start();
+        ASSERT_TRUE(mock.waitForStarted(5000));
+        ASSERT_TRUE(PumpUntil([&] {
+            return connection->interface()
+                ->isServiceRegistered(QStringLiteral("org.freedesktop.login1"))
+                .value();
+        })) << "the mock logind did not appear";
+        logind = std::make_unique<Logind>(*connection);
+    }
+
+    // The calls the mock recorded, without their times: "PowerOff False", "TerminateSession \"c7\"".
+    QStringList Calls() {
+        QFile log(folder.filePath(QStringLiteral("calls.log")));
+        QStringList calls;
+        if (!log.open(QIODevice::ReadOnly)) return calls;
+        for (const QByteArray& line : log.readAll().split('\n')) {
+            const qsizetype space = line.indexOf(' ');
+            if (space > 0) calls << QString::fromUtf8(line.mid(space + 1));
+        }
+        return calls;
+    }
+    QStringList SessionCalls() {
+        QStringList calls;
+        for (const QString& call : Calls()) {
+            if (call.startsWith(QStringLiteral("PowerOff")) || call.startsWith(QStringLiteral("Reboot")) ||
+                call.startsWith(QStringLiteral("TerminateSession")))
+                calls << call;
+        }
+        return calls;
+    }
+
+    // Calls a method of the mock's own interface on the manager object.
+    void MockCall(const QString& method, const QVariantList& arguments) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.DBus.Mock"), method);
+        call.setArguments(arguments);
+        const QDBusMessage reply = connection->call(call);
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    }
+    // Makes the manager's `method` answer with the D-Bus error `errorName`.
+    void Refuse(const QString& method, const QString& signature, const QString& errorName) {
+        MockCall(
+            QStringLiteral("AddMethod"),
+            {QStringLiteral("org.freedesktop.login1.Manager"), method, signature, QString(),
+             QStringLiteral("raise dbus.exceptions.DBusException('refused', name='%1')").arg(errorName)});
+    }
+
+    // The inhibitors logind holds now, as "what who mode".
+    QStringList Inhibitors() {
+        const QDBusMessage reply = connection->call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors")));
+        QStringList inhibitors;
+        if (reply.type() != QDBusMessage::ReplyMessage) return {QStringLiteral("no answer")};
+        const QDBusArgument list = reply.arguments().constFirst().value<QDBusArgument>();
+        list.beginArray();
+        while (!list.atEnd()) {
+            QString what, who, why, mode;
+            uint user = 0, pid = 0;
+            list.beginStructure();
+            list >> what >> who >> why >> mode >> user >> pid;
+            list.endStructure();
+            inhibitors << what + QLatin1Char(' ') + who + QLatin1Char(' ') + mode;
+        }
+        list.endArray();
+        return inhibitors;
+    }
+
+    QTemporaryDir folder{QStringLiteral("/tmp/hz-logind-XXXXXX")};
+    const QString connectionName = QStringLiteral("hezhou-logind-test");
+    QProcess bus;
+    QProcess mock;
+    QString address;
+    std::unique_ptr<QDBusConnection> connection;
+    std::unique_ptr<Logind> logind;
+};
+
+TEST_F(LogindTest, EachTaskMakesItsOneNonInteractiveRequest) {
+    StartMock();
+    qputenv("XDG_SESSION_ID", "c7");
+    struct Case {
+        int32_t action;
+        const char* call;
+    };
+    for (const Case& c :
+         {Case{1, "PowerOff False"}, Case{2, "Reboot False"}, Case{3, "TerminateSession \"c7\""}}) {
+        const QStringList before = SessionCalls();
+        const model::RequestResult result = logind->RequestSessionAction(c.action, true);
+        EXPECT_TRUE(result.succeeded) << c.call;
+        EXPECT_TRUE(PumpUntil([&] { return SessionCalls().size() > before.size(); }, 3000)) << c.call;
+        EXPECT_EQ(SessionCalls(), before + QStringList{QString::fromUtf8(c.call)});
+    }
+    // Action values outside the three request nothing.
+    for (int32_t action : {0, 4, -1}) {
+        const model::RequestResult result = logind->RequestSessionAction(action, true);
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_EQ(result.errorCode, static_cast<uint32_t>(EINVAL));
+    }
+    QThread::msleep(200);
+    EXPECT_EQ(SessionCalls().size(), 3);
+    qunsetenv("XDG_SESSION_ID");
+}
+
+TEST_F(LogindTest, LogOffFindsTheProgramsOwnSession) {
+    StartMock();
+    qunsetenv("XDG_SESSION_ID");
+    // A logind without GetSessionByPID (as this mock): logind's own choice.
+    EXPECT_EQ(logind->OwnSessionId(), QStringLiteral("auto"));
+    // One that answers: the Id of the session it names.
+    MockCall(QStringLiteral("AddSession"), {QStringLiteral("c9"), QStringLiteral("seat0"),
+                                            QVariant::fromValue(1000u), QStringLiteral("user"), true});
+    MockCall(QStringLiteral("AddMethod"),
+             {QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("GetSessionByPID"),
+              QStringLiteral("u"), QStringLiteral("o"),
+              QStringLiteral("ret = '/org/freedesktop/login1/session/c9'")});
+    EXPECT_EQ(logind->OwnSessionId(), QStringLiteral("c9"));
+    ASSERT_TRUE(logind->RequestSessionAction(3, true).succeeded);
+    EXPECT_TRUE(
+        PumpUntil([&] { return SessionCalls().contains(QStringLiteral("TerminateSession \"c9\"")); }, 3000));
+}
+
+TEST_F(LogindTest, RefusalsCarryTheReasonTheUserIsShown) {
+    StartMock();
+    struct Case {
+        const char* error;
+        int errorCode;
+    };
+    for (const Case& c : {Case{"org.freedesktop.DBus.Error.AccessDenied", EACCES},
+                          Case{"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", EACCES},
+                          Case{"org.freedesktop.DBus.Error.Failed", EIO}}) {
+        Refuse(QStringLiteral("PowerOff"), QStringLiteral("b"), QString::fromUtf8(c.error));
+        const model::RequestResult result = logind->RequestSessionAction(1, true);
+        EXPECT_FALSE(result.succeeded) << c.error;
+        EXPECT_EQ(result.errorCode, static_cast<uint32_t>(c.errorCode)) << c.error;
+    }
+}
+
+TEST_F(LogindTest, WithoutLogindEveryRequestFailsAsRefused) {
+    // The bus runs, nobody serves logind on it.
+    Logind absent(*connection);
+    const model::RequestResult onBus = absent.RequestSessionAction(1, true);
+    EXPECT_FALSE(onBus.succeeded);
+    EXPECT_EQ(onBus.errorCode, static_cast<uint32_t>(ECONNREFUSED));
+    // No bus at all.
+    Logind noBus(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
+                                               QStringLiteral("hz-none")));
+    const model::RequestResult offBus = noBus.RequestSessionAction(2, true);
+    EXPECT_FALSE(offBus.succeeded);
+    EXPECT_EQ(offBus.errorCode, static_cast<uint32_t>(ECONNREFUSED));
+    noBus.HoldIdleInhibitor();
+    EXPECT_EQ(noBus.InhibitorDescriptor(), -1);
+    QDBusConnection::disconnectFromBus(QStringLiteral("hz-none"));
+}
+
+// Logind keeps the inhibitor while the program holds its descriptor: from the hold to the release,
+// whichever way the schedule ends, and only one however often it is asked for.
+TEST_F(LogindTest, TheIdleInhibitorLivesFromHoldToRelease) {
+    StartMock();
+    EXPECT_TRUE(Inhibitors().isEmpty());
+    logind->HoldIdleInhibitor();
+    logind->HoldIdleInhibitor();
+    ASSERT_TRUE(PumpUntil([&] { return logind->InhibitorDescriptor() >= 0; }));
+    EXPECT_EQ(Inhibitors(), QStringList{QStringLiteral("idle 禾舟定时关机 block")});
+    const int descriptor = logind->InhibitorDescriptor();
+    logind->ReleaseIdleInhibitor();
+    EXPECT_EQ(logind->InhibitorDescriptor(), -1);
+    errno = 0;
+    EXPECT_EQ(fcntl(descriptor, F_GETFD), -1);
+    EXPECT_EQ(errno, EBADF);
+    EXPECT_TRUE(PumpUntil([&] { return Inhibitors().isEmpty(); }));
+}
+
+TEST_F(LogindTest, AnInhibitorThatArrivesAfterTheReleaseIsDropped) {
+    StartMock();
+    logind->HoldIdleInhibitor();
+    logind->ReleaseIdleInhibitor();  // before logind's answer
+    PumpUntil([] { return false; }, 500);
+    EXPECT_EQ(logind->InhibitorDescriptor(), -1);
+    EXPECT_TRUE(PumpUntil([&] { return Inhibitors().isEmpty(); }));
+    // A new schedule holds one again.
+    logind->HoldIdleInhibitor();
+    EXPECT_TRUE(PumpUntil([&] { return logind->InhibitorDescriptor() >= 0; }));
+    EXPECT_EQ(Inhibitors().size(), 1);
+}
+
+}  // namespace
+}  // namespace qt_tests
