@@ -54,6 +54,7 @@ enum class CommandError {
     TwoTasks,           // a second task
     Repeated,           // --text twice, or a second --warn / --no-warn
     CancelWithOthers,   // --cancel beside any other option
+    NotApplied,         // the window could not be set as asked (ApplyCommandRequest)
 };
 
 // One argument as the entry has it. `exact` is false when converting it into the parser's encoding

@@ -80,6 +80,8 @@ core::Text CommandErrorReason(CommandError error, const CommandLineRules& rules)
             return "与前面的选项重复或矛盾。";
         case CommandError::CancelWithOthers:
             return "中止任务时不能带其他选项。";
+        case CommandError::NotApplied:
+            return "窗口未能按参数设置（例如年份列表已换成下一年）。";
     }
     return {};
 }

@@ -275,7 +275,7 @@ TEST(CommandLine, UsageSpellsOptionsForTheSystem) {
     EXPECT_NE(linux.find("-h, --help"), core::Text::npos);
     EXPECT_EQ(linux.find(" /"), core::Text::npos);
     // Every reason has a text.
-    for (int e = static_cast<int>(E::UnknownOption); e <= static_cast<int>(E::CancelWithOthers); ++e)
+    for (int e = static_cast<int>(E::UnknownOption); e <= static_cast<int>(E::NotApplied); ++e)
         EXPECT_FALSE(CommandErrorReason(static_cast<E>(e), kLinux).empty()) << e;
 }
 
