@@ -14,8 +14,6 @@ namespace model {
 // windows by the platform and over the in-memory controls by the tests.
 class UserInput {
   public:
-    virtual ~UserInput() = default;
-
     // Each returns false, and nothing happens, when a user could not do it now: the control or its
     // window is hidden or disabled (a task-modal message box disables the windows), the list has no
     // item `index`, or the box is read-only.
@@ -25,6 +23,10 @@ class UserInput {
     // Files dropped on the path box (one path, or several each followed by CR LF, GBK): delivered, as
     // the drop target delivers them, only while it is attached to the box and the box is in reach.
     virtual bool DropFiles(std::string_view text) = 0;
+
+  protected:
+    // Not deleted through this interface: the program and the tests own their implementations.
+    ~UserInput() = default;
 };
 
 }  // namespace model

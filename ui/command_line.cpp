@@ -1,16 +1,16 @@
 // Reading the command line. ASCII only: the fuzz build compiles this file with clang, which keeps
-// literals as they are written; the Chinese texts are in command_line_text.cpp.
+// literals as they are written; the Chinese texts are in command_line_text.cpp. Kept small: it is
+// linked into the Windows program, whose size is budgeted.
 #include "ui/command_line.h"
 
-#include <optional>
-#include <vector>
+#include <cstdint>
 
 #include "core/datetime.h"
 
 namespace ui {
 namespace {
 
-enum class Option {
+enum class Option : uint8_t {
     At,
     In,
     ShutDown,
@@ -23,266 +23,216 @@ enum class Option {
     NoWarn,
     Minimized,
     Cancel,
-    Help,
+    Help
 };
 
-struct OptionName {
-    std::string_view name;
-    Option option;
-    bool takesValue;
-};
+// Every name an option has, each followed by its Option's value plus one: long names, then shutdown.exe's
+// one-letter /s /r /l /t /c /a and the usual -h and -?. A one-letter name is a short one.
+constexpr char kNames[] =
+    "at\1in\2t\2shutdown\3s\3restart\4r\4logoff\5l\5run\6message\7text\10c\10warn\11no-warn\12"
+    "minimized\13cancel\14a\14help\15h\15?\15";
 
-// Long names, then the one-letter names (shutdown.exe's /s /r /l /t /c /a and the usual -h, -?).
-constexpr OptionName kLongNames[] = {
-    {"at", Option::At, true},
-    {"in", Option::In, true},
-    {"shutdown", Option::ShutDown, false},
-    {"restart", Option::Restart, false},
-    {"logoff", Option::LogOff, false},
-    {"run", Option::Run, true},
-    {"message", Option::Message, false},
-    {"text", Option::Text, true},
-    {"warn", Option::Warn, true},
-    {"no-warn", Option::NoWarn, false},
-    {"minimized", Option::Minimized, false},
-    {"cancel", Option::Cancel, false},
-    {"help", Option::Help, false},
-};
-constexpr OptionName kShortNames[] = {
-    {"s", Option::ShutDown, false}, {"r", Option::Restart, false}, {"l", Option::LogOff, false},
-    {"t", Option::In, true},        {"c", Option::Text, true},     {"a", Option::Cancel, false},
-    {"h", Option::Help, false},     {"?", Option::Help, false},
-};
-
-bool SameName(std::string_view written, std::string_view name, bool anyCase) {
-    if (written.size() != name.size()) return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-        char c = written[i];
-        if (anyCase && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != name[i]) return false;
-    }
-    return true;
+bool TakesValue(Option option) {
+    return option == Option::At || option == Option::In || option == Option::Run || option == Option::Text ||
+           option == Option::Warn;
 }
 
-const OptionName* Lookup(std::span<const OptionName> table, std::string_view name, bool anyCase) {
-    for (const OptionName& entry : table) {
-        if (SameName(name, entry.name, anyCase)) return &entry;
+// The option an argument names. Windows: "/", "-" or "--" before any name, letters in any case;
+// otherwise "-" before a one-letter name and "--" before a long one, as written. -1 when the argument
+// is written as an option but names none, -2 when it is not written as an option at all.
+int FindOption(std::string_view arg, bool windows) {
+    const bool marked = !arg.empty() && (arg[0] == '-' || (windows && arg[0] == '/'));
+    const size_t dashes = !marked ? 0 : arg.size() > 1 && arg[0] == '-' && arg[1] == '-' ? 2 : 1;
+    const std::string_view name(arg.data() + dashes, arg.size() - dashes);
+    if (dashes == 0 || name.empty()) return -2;
+    for (const char* entry = kNames; *entry != '\0';) {
+        const char* end = entry;
+        while (*end >= ' ') ++end;
+        const std::string_view candidate(entry, static_cast<size_t>(end - entry));
+        entry = end + 1;
+        if (candidate.size() != name.size()) continue;
+        if (!windows && (dashes == 1) != (candidate.size() == 1)) continue;
+        size_t i = 0;
+        while (i < name.size()) {
+            char c = name[i];
+            if (windows && c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+            if (c != candidate[i]) break;
+            ++i;
+        }
+        if (i == name.size()) return *end - 1;
     }
-    return nullptr;
+    return -1;
 }
 
-// The option an argument names; null when it names none. `isOption` tells whether it is written as an
-// option at all (else it is a stray value).
-const OptionName* FindOption(std::string_view arg, bool windows, bool* isOption) {
-    std::string_view name;
-    if (arg.starts_with("--")) {
-        name = arg.substr(2);
-    } else if (arg.starts_with("-") || (windows && arg.starts_with("/"))) {
-        name = arg.substr(1);
+// Reads `text` as the numbers and separators of `shape`, where 'Y' stands for a number of exactly four
+// ASCII digits, 'N' for exactly two, 'n' for one or two, '*' for one or more; any other character
+// stands for itself. The numbers go to `numbers` in order, each capped at 10^9 so that none overflows.
+bool ReadNumbers(std::string_view text, const char* shape, int64_t* numbers) {
+    size_t pos = 0;
+    for (; *shape != '\0'; ++shape) {
+        const char c = *shape;
+        if (c != 'Y' && c != 'N' && c != 'n' && c != '*') {
+            if (pos >= text.size() || text[pos++] != c) return false;
+            continue;
+        }
+        const size_t start = pos;
+        int64_t value = 0;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+            value = value * 10 + (text[pos++] - '0');
+            if (value > 1000000000) value = 1000000000;
+        }
+        const size_t count = pos - start;
+        if (count == 0 || (c == 'Y' && count != 4) || (c == 'N' && count != 2) || (c == 'n' && count > 2))
+            return false;
+        *numbers++ = value;
     }
-    *isOption = !name.empty();
-    if (!*isOption) return nullptr;
-    if (windows) {
-        if (const OptionName* entry = Lookup(kLongNames, name, true)) return entry;
-        return Lookup(kShortNames, name, true);
-    }
-    return arg.starts_with("--") ? Lookup(kLongNames, name, false) : Lookup(kShortNames, name, false);
-}
-
-// Reads a run of ASCII digits at `pos`, 1 to `maxDigits` of them (0: any number), into a value capped
-// at 10^9 so that it never overflows. Empty when there is no digit or too many.
-std::optional<int64_t> Digits(std::string_view text, size_t& pos, size_t maxDigits) {
-    const size_t start = pos;
-    int64_t value = 0;
-    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-        value = value * 10 + (text[pos] - '0');
-        if (value > 1000000000) value = 1000000000;
-        ++pos;
-    }
-    const size_t count = pos - start;
-    if (count == 0 || (maxDigits != 0 && count > maxDigits)) return std::nullopt;
-    return value;
-}
-
-bool Expect(std::string_view text, size_t& pos, char c) {
-    if (pos >= text.size() || text[pos] != c) return false;
-    ++pos;
-    return true;
+    return pos == text.size();
 }
 
 // "YYYY-MM-DD HH:MM:SS": a four-digit year, the other fields one or two digits.
-CommandError ReadMoment(std::string_view text, int32_t firstYear, CommandRequest& request) {
-    size_t pos = 0;
-    int64_t fields[6] = {};
-    constexpr char kAfter[6] = {'-', '-', ' ', ':', ':', '\0'};
-    for (int i = 0; i < 6; ++i) {
-        const std::optional<int64_t> value = Digits(text, pos, i == 0 ? 4 : 2);
-        if (!value || (i == 0 && pos != 4)) return CommandError::BadMoment;
-        fields[i] = *value;
-        if (kAfter[i] != '\0' && !Expect(text, pos, kAfter[i])) return CommandError::BadMoment;
-    }
-    if (pos != text.size()) return CommandError::BadMoment;
-    const auto field = [&](int i) { return static_cast<int32_t>(fields[i]); };
-    if (!core::DateTimeFromFields(field(0), field(1), field(2), field(3), field(4), field(5)))
+CommandError ReadMoment(std::string_view text, int32_t firstYear, CommandRequest& r) {
+    int64_t f[6] = {};
+    if (!ReadNumbers(text, "Y-n-n n:n:n", f)) return CommandError::BadMoment;
+    r.year = static_cast<int32_t>(f[0]);
+    r.month = static_cast<int32_t>(f[1]);
+    r.day = static_cast<int32_t>(f[2]);
+    r.hour = static_cast<int32_t>(f[3]);
+    r.minute = static_cast<int32_t>(f[4]);
+    r.second = static_cast<int32_t>(f[5]);
+    if (!core::DateTimeFromFields(r.year, r.month, r.day, r.hour, r.minute, r.second))
         return CommandError::BadMoment;
-    if (field(0) != firstYear && field(0) != firstYear + 1) return CommandError::MomentOutOfRange;
-    request.year = field(0);
-    request.month = field(1);
-    request.day = field(2);
-    request.hour = field(3);
-    request.minute = field(4);
-    request.second = field(5);
+    if (r.year != firstYear && r.year != firstYear + 1) return CommandError::MomentOutOfRange;
     return CommandError::None;
 }
 
-// "H:MM:SS" (minutes and seconds two digits below 60) or a number of seconds.
-CommandError ReadCountdown(std::string_view text, CommandRequest& request) {
-    constexpr int64_t kMaxSeconds = kMaxCountdownHours * 3600LL + 59 * 60 + 59;
-    size_t pos = 0;
-    const std::optional<int64_t> first = Digits(text, pos, 0);
-    if (!first) return CommandError::BadCountdown;
-    int64_t total = *first;
-    if (pos != text.size()) {
-        if (!Expect(text, pos, ':')) return CommandError::BadCountdown;
-        const size_t minutesAt = pos;
-        const std::optional<int64_t> minutes = Digits(text, pos, 2);
-        if (!minutes || pos - minutesAt != 2 || *minutes > 59 || !Expect(text, pos, ':'))
-            return CommandError::BadCountdown;
-        const size_t secondsAt = pos;
-        const std::optional<int64_t> seconds = Digits(text, pos, 2);
-        if (!seconds || pos - secondsAt != 2 || *seconds > 59 || pos != text.size())
-            return CommandError::BadCountdown;
-        total = *first * 3600 + *minutes * 60 + *seconds;  // *first <= 10^9: no overflow
+// "H:MM:SS" (minutes and seconds below 60) or a number of seconds.
+CommandError ReadCountdown(std::string_view text, CommandRequest& r) {
+    int64_t f[3] = {};
+    int64_t total = 0;
+    if (ReadNumbers(text, "*", f)) {
+        total = f[0];
+    } else if (ReadNumbers(text, "*:N:N", f) && f[1] < 60 && f[2] < 60) {
+        total = f[0] * 3600 + f[1] * 60 + f[2];  // at most 3.6e12
+    } else {
+        return CommandError::BadCountdown;
     }
     if (total == 0) return CommandError::CountdownTooShort;
-    if (total > kMaxSeconds) return CommandError::CountdownTooLong;
-    request.hours = static_cast<int32_t>(total / 3600);
-    request.minutes = static_cast<int32_t>(total / 60 % 60);
-    request.seconds = static_cast<int32_t>(total % 60);
+    if (total > kMaxCountdownHours * 3600 + 3599) return CommandError::CountdownTooLong;
+    const auto seconds = static_cast<int32_t>(total);
+    r.hours = seconds / 3600;
+    r.minutes = seconds / 60 % 60;
+    r.seconds = seconds % 60;
     return CommandError::None;
-}
-
-CommandError ReadWarning(std::string_view text, CommandRequest& request) {
-    size_t pos = 0;
-    const std::optional<int64_t> value = Digits(text, pos, 2);
-    if (!value || pos != text.size() || *value < 1 || *value > 60) return CommandError::BadWarning;
-    request.warnSeconds = static_cast<int32_t>(*value);
-    return CommandError::None;
-}
-
-CommandTask TaskOf(Option option) {
-    switch (option) {
-        case Option::ShutDown:
-            return CommandTask::ShutDown;
-        case Option::Restart:
-            return CommandTask::Restart;
-        case Option::LogOff:
-            return CommandTask::LogOff;
-        case Option::Run:
-            return CommandTask::Run;
-        case Option::Message:
-            return CommandTask::Message;
-        default:
-            return CommandTask::None;
-    }
 }
 
 }  // namespace
 
+// Options and values are read as scalars and indexes; the two texts are copied once at the end, so
+// that a refused argument list leaves nothing to undo.
 CommandLine ParseCommandLine(std::span<const CommandArgument> args, const CommandLineRules& rules) {
     CommandLine result;
-    CommandRequest& request = result.request;
-    const auto fail = [&](CommandError error, size_t index, bool withValue) {
-        CommandLine failed;
-        failed.error = error;
-        failed.argument = index;
-        failed.withValue = withValue;
-        return failed;
-    };
-    size_t cancelAt = args.size();
-    size_t firstOther = args.size();
-    for (size_t i = 0; i < args.size(); ++i) {
-        bool isOption = false;
-        const OptionName* entry = FindOption(args[i].text, rules.windowsSpellings, &isOption);
-        if (entry == nullptr)
-            return fail(isOption ? CommandError::UnknownOption : CommandError::UnexpectedValue, i, false);
-        if (entry->option == Option::Help) {
-            CommandLine help;
-            help.request.help = true;
-            return help;
+    CommandRequest& r = result.request;
+    CommandError error = CommandError::None;
+    size_t textAt = 0;
+    bool others = false;  // an option other than --cancel
+    size_t i = 0;
+    for (; i < args.size() && error == CommandError::None && !r.help; ++i) {
+        result.argument = i;
+        result.withValue = false;
+        const int found = FindOption(args[i].text, rules.windowsSpellings);
+        if (found < 0) {
+            error = found == -1 ? CommandError::UnknownOption : CommandError::UnexpectedValue;
+            break;
         }
-        if (entry->option == Option::Cancel) {
-            if (cancelAt == args.size()) cancelAt = i;
-        } else if (firstOther == args.size()) {
-            firstOther = i;
-        }
+        const auto option = static_cast<Option>(found);
         std::string_view value;
-        if (entry->takesValue) {
-            if (i + 1 >= args.size()) return fail(CommandError::MissingValue, i, false);
-            const bool keptExact = entry->option == Option::Run;
-            if (!args[i + 1].exact && !keptExact) return fail(CommandError::UnreadableValue, i, true);
+        if (TakesValue(option)) {
+            if (i + 1 >= args.size()) {
+                error = CommandError::MissingValue;
+                break;
+            }
+            result.withValue = true;
             value = args[++i].text;
+            // Only the path's exact form is kept beside its converted one.
+            if (!args[i].exact && option != Option::Run) {
+                error = CommandError::UnreadableValue;
+                break;
+            }
         }
-        const size_t at = entry->takesValue ? i - 1 : i;
-        CommandError error = CommandError::None;
-        switch (entry->option) {
+        others = others || option != Option::Cancel;
+        switch (option) {
             case Option::At:
             case Option::In:
-                if (request.time != CommandTime::None) return fail(CommandError::TwoTimes, at, true);
-                if (entry->option == Option::At) {
-                    error = ReadMoment(value, rules.firstYear, request);
-                    request.time = CommandTime::At;
-                } else {
-                    error = ReadCountdown(value, request);
-                    request.time = CommandTime::In;
+                if (r.time != CommandTime::None) {
+                    error = CommandError::TwoTimes;
+                    break;
                 }
+                r.time = option == Option::At ? CommandTime::At : CommandTime::In;
+                error =
+                    option == Option::At ? ReadMoment(value, rules.firstYear, r) : ReadCountdown(value, r);
                 break;
             case Option::ShutDown:
             case Option::Restart:
             case Option::LogOff:
             case Option::Run:
             case Option::Message:
-                if (request.task != CommandTask::None)
-                    return fail(CommandError::TwoTasks, at, entry->takesValue);
-                request.task = TaskOf(entry->option);
-                if (entry->option == Option::Run) request.path = core::Text(value);
+                if (r.task != CommandTask::None) {
+                    error = CommandError::TwoTasks;
+                    break;
+                }
+                // Option and CommandTask list the tasks in the same order.
+                r.task = static_cast<CommandTask>(static_cast<int>(option) -
+                                                  static_cast<int>(Option::ShutDown) + 1);
+                result.pathArgument = i;
                 break;
             case Option::Text:
-                if (request.hasText) return fail(CommandError::Repeated, at, true);
-                request.hasText = true;
-                request.text = core::Text(value);
+                error = r.hasText ? CommandError::Repeated : CommandError::None;
+                r.hasText = true;
+                textAt = i;
                 break;
             case Option::Warn:
-            case Option::NoWarn:
-                if (request.warning != CommandWarning::Keep)
-                    return fail(CommandError::Repeated, at, entry->takesValue);
-                if (entry->option == Option::Warn) {
-                    error = ReadWarning(value, request);
-                    request.warning = CommandWarning::Warn;
-                } else {
-                    request.warning = CommandWarning::NoWarn;
+            case Option::NoWarn: {
+                if (r.warning != CommandWarning::Keep) {
+                    error = CommandError::Repeated;
+                    break;
                 }
+                r.warning = option == Option::Warn ? CommandWarning::Warn : CommandWarning::NoWarn;
+                if (option == Option::NoWarn) break;
+                int64_t seconds = 0;
+                if (!ReadNumbers(value, "n", &seconds) || seconds < 1 || seconds > 60)
+                    error = CommandError::BadWarning;
+                r.warnSeconds = static_cast<int32_t>(seconds);
                 break;
+            }
             case Option::Minimized:
-                request.minimized = true;
+                r.minimized = true;
                 break;
             case Option::Cancel:
-                request.cancel = true;
+                r.cancel = true;
                 break;
             case Option::Help:
+                r.help = true;
                 break;
         }
-        if (error != CommandError::None) return fail(error, at, true);
+        if (error == CommandError::None && r.cancel && others && !r.help) {
+            error = CommandError::CancelWithOthers;
+            result.withValue = false;
+        }
     }
-    if (request.cancel && firstOther != args.size())
-        return fail(CommandError::CancelWithOthers, cancelAt < firstOther ? firstOther : cancelAt, false);
+    if (error != CommandError::None) {
+        result.error = error;
+        return result;
+    }
+    if (r.help) return result;
+    result.argument = 0;
+    result.withValue = false;
+    if (r.task == CommandTask::Run) {
+        r.path = args[result.pathArgument].text;
+    } else {
+        result.pathArgument = 0;
+    }
+    if (r.hasText) r.text = args[textAt].text;
     return result;
-}
-
-CommandLine ParseCommandLine(int argc, const char* const* argv, const CommandLineRules& rules) {
-    std::vector<CommandArgument> args;
-    for (int i = 1; i < argc; ++i) args.push_back({argv[i], true});
-    return ParseCommandLine(args, rules);
 }
 
 }  // namespace ui

@@ -61,7 +61,7 @@ enum class CommandError {
 // lost characters; such an argument is refused except as the path of --run, whose exact form the
 // platform keeps beside its converted one (as it does for a dropped path).
 struct CommandArgument {
-    std::string_view text;
+    core::Text text;
     bool exact = true;
 };
 
@@ -74,20 +74,23 @@ struct CommandLineRules {
 };
 
 struct CommandLine {
+    // Without an error, what the arguments ask for; when `help` is set the rest is not read.
     CommandRequest request;
     CommandError error = CommandError::None;
-    size_t argument = 0;     // with an error: the index of the argument at fault
-    bool withValue = false;  // with an error: the argument after it (its value) is part of the fault
+    size_t argument = 0;      // with an error: the index of the argument at fault
+    bool withValue = false;   // with an error: the argument after it (its value) is part of the fault
+    size_t pathArgument = 0;  // with a Run task: the index of the argument that holds the path
 };
 
 constexpr int32_t kMaxCountdownHours = 9999;
 
 // Reads the arguments (without the program's name). The options may come in any order; --help
-// anywhere before an error gives a request with only `help` set.
+// anywhere before an error asks for the usage whatever else is there. Reading stops at the first
+// error.
 CommandLine ParseCommandLine(std::span<const CommandArgument> args, const CommandLineRules& rules);
 
-// The same for a C-style argument vector (argv[0], the program's name, is skipped); every argument
-// counts as exact.
+// The same for a C-style argument vector (argv[0], the program's name, is skipped; indexes in the
+// result count from argv[1]); every argument counts as exact.
 CommandLine ParseCommandLine(int argc, const char* const* argv, const CommandLineRules& rules);
 
 // The usage, in Chinese (GBK), lines ending in "\n"; options written "/x" with Windows spellings and
@@ -95,7 +98,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const CommandLin
 core::Text CommandLineUsage(bool windowsSpellings);
 
 // Why the argument is at fault, in Chinese (GBK), one sentence.
-core::Text CommandErrorReason(CommandError error, const CommandLineRules& rules);
+std::string_view CommandErrorReason(CommandError error);
 
 // The whole error text: the argument at fault (and its value) as given, the reason, and the usage.
 // `shown` gives each argument as it is shown to the user (GBK); the Windows entry passes its

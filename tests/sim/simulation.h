@@ -37,7 +37,7 @@ class Simulation final : public model::UserInput {
   public:
     // The wall clock starts at `wallClock` (a whole second) plus `millisecondsIntoSecond`.
     explicit Simulation(core::DateTime wallClock, int32_t millisecondsIntoSecond = 0);
-    ~Simulation() override;
+    ~Simulation();
 
     // Creates the main window: its timers start, the created handler runs (with its one-second wait),
     // then the window is shown.
