@@ -36,6 +36,12 @@ class Steps {
     bool ok_ = true;
 };
 
+// A list and the index to choose, or a countdown box and the number to type.
+struct ControlValue {
+    ControlId id;
+    int32_t value;
+};
+
 // The year list holds this year and the next, filled from the clock at start-up: the first item's
 // number says which index is the year, and the list must then show it. The month comes before the
 // day, as a user must take them: choosing a month rebuilds the day list for the year and month
@@ -46,11 +52,12 @@ void ChooseMoment(Steps& steps, model::UserInput& input, const model::Controls& 
     if (!steps.ok() || !input.Choose(C::组合框_年, 0)) return steps.Fail();
     steps.Choose(C::组合框_年, r.year - core::TextToInt(controls.GetText(C::组合框_年)));
     if (core::TextToInt(controls.GetText(C::组合框_年)) != r.year) steps.Fail();
-    steps.Choose(C::组合框_月, r.month - 1);
-    steps.Choose(C::组合框_日, r.day - 1);
-    steps.Choose(C::组合框_时, r.hour);
-    steps.Choose(C::组合框_分, r.minute);
-    steps.Choose(C::组合框_秒, r.second);
+    const ControlValue lists[] = {{C::组合框_月, r.month - 1},
+                                  {C::组合框_日, r.day - 1},
+                                  {C::组合框_时, r.hour},
+                                  {C::组合框_分, r.minute},
+                                  {C::组合框_秒, r.second}};
+    for (const ControlValue& list : lists) steps.Choose(list.id, list.value);
 }
 
 }  // namespace
@@ -61,9 +68,9 @@ CommandError ApplyCommandRequest(const CommandRequest& r, model::UserInput& inpu
     if (r.time == CommandTime::At) ChooseMoment(steps, input, controls, r);
     if (r.time == CommandTime::In) {
         steps.Click(C::单选框_倒计时);
-        steps.Type(C::编辑框_时, core::IntToText(r.hours));
-        steps.Type(C::编辑框_分, core::IntToText(r.minutes));
-        steps.Type(C::编辑框_秒, core::IntToText(r.seconds));
+        const ControlValue boxes[] = {
+            {C::编辑框_时, r.hours}, {C::编辑框_分, r.minutes}, {C::编辑框_秒, r.seconds}};
+        for (const ControlValue& box : boxes) steps.Type(box.id, core::IntToText(box.value));
     }
     // The check box can be ticked only while 只弹出信息 or 运行文件 is chosen: for another task the user
     // passes through 只弹出信息 and comes back, and the box stays ticked (disabled) with its text.

@@ -71,11 +71,11 @@ std::string_view CommandErrorReason(CommandError error) {
 
 core::Text CommandErrorText(const CommandLine& parsed, std::span<const CommandArgument> shown,
                             const CommandLineRules& rules) {
-    const size_t at = parsed.argument;
-    const bool hasArgument = at < shown.size();
-    const bool hasValue = hasArgument && parsed.withValue && at + 1 < shown.size();
-    return core::JoinTexts({"参数有误：", hasArgument ? std::string_view(shown[at].text) : "",
-                            hasValue ? " " : "", hasValue ? std::string_view(shown[at + 1].text) : "", "\n",
+    std::string_view argument;
+    std::string_view value;
+    if (parsed.argument < shown.size()) argument = shown[parsed.argument].text;
+    if (parsed.withValue && parsed.argument + 1 < shown.size()) value = shown[parsed.argument + 1].text;
+    return core::JoinTexts({"参数有误：", argument, value.empty() ? "" : " ", value, "\n",
                             CommandErrorReason(parsed.error), "\n\n",
                             CommandLineUsage(rules.windowsSpellings)});
 }
