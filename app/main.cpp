@@ -1,4 +1,5 @@
-// The program's entry: prepares the process, loads the main window and runs the event loop.
+// The program's entry: reads the command line, prepares the process, loads the main window (filled
+// as the arguments ask) and runs the event loop.
 #include <ole2.h>
 #include <windows.h>
 
