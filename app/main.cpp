@@ -1,16 +1,25 @@
-// The program's entry: prepares the process, loads the main window and runs the event loop.
+// The program's entry: reads the command line, prepares the process, loads the main window (filled
+// as the arguments ask) and runs the event loop.
 #include <ole2.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "core/datetime.h"
 #include "platform/event_loop.h"
+#include "platform/other_instances.h"
 #include "platform/system_dll_search.h"
+#include "platform/text_win32.h"
+#include "platform/user_input.h"
 #include "platform/win32_services.h"
 #include "platform/win32_shell.h"
 #include "platform/window_runtime.h"
 #include "scheduler/program_variables.h"
 #include "ui/app.h"
+#include "ui/command_line.h"
+#include "ui/command_line_apply.h"
 #include "ui/window_tables.h"
 
 namespace {
@@ -33,7 +42,14 @@ void EnterProgramFolder() {
     SetCurrentDirectoryW(path.c_str());
 }
 
-int RunProgram(HINSTANCE instance) {
+void ShowCommandLineBox(std::string_view text, UINT icon) {
+    MessageBoxW(nullptr, platform::GbkToWide(text).c_str(), platform::GbkToWide("禾舟定时关机1.0").c_str(),
+                MB_OK | icon);
+}
+
+// `request` (null without arguments) is carried out once the main window is shown; `widePath` is the
+// exact form of its --run path.
+int RunProgram(HINSTANCE instance, const ui::CommandRequest* request, const wchar_t* widePath) {
     scheduler::ProgramVariables variables;
     platform::WindowRuntime runtime(instance);
     platform::Win32Services services(runtime.WideTexts());
@@ -44,7 +60,27 @@ int RunProgram(HINSTANCE instance) {
 
     if (runtime.Load(ui::MainWindowDescription()) == nullptr) return 1;
     runtime.NotifyCreated();
-    if (ui::MainWindowDescription().visible) runtime.SetVisible(model::ControlId::MainWindow, true);
+    if (ui::MainWindowDescription().visible) {
+        if (request != nullptr && request->minimized) {
+            // Minimised without taking the activation; its controls are built first, as showing does.
+            runtime.Handle(model::ControlId::按钮_启动);
+            ShowWindow(runtime.Handle(model::ControlId::MainWindow), SW_SHOWMINNOACTIVE);
+        } else {
+            runtime.SetVisible(model::ControlId::MainWindow, true);
+        }
+    }
+    int code = 0;
+    if (request != nullptr && runtime.AnyWindowAlive()) {
+        // The path reaches the box as a drop does; its characters outside GBK are kept the same way.
+        if (request->task == ui::CommandTask::Run) runtime.WideTexts().Remember(widePath);
+        platform::Win32UserInput input(runtime, app);
+        const ui::CommandError error = ui::ApplyCommandRequest(*request, input, runtime);
+        if (error != ui::CommandError::None) {
+            ShowCommandLineBox(ui::CommandErrorReason(error), MB_ICONERROR);
+            shell.RequestDestroy(model::ControlId::MainWindow);
+            code = 2;
+        }
+    }
     // A window closed during the start-up wait leaves nothing for the loop to wait for.
     if (runtime.AnyWindowAlive()) platform::RunEventLoop();
 
@@ -53,16 +89,46 @@ int RunProgram(HINSTANCE instance) {
     variables.currentTimeText.shrink_to_fit();
     runtime.SetSink(nullptr);
     shell.SetSink(nullptr);
-    return 0;
+    return code;
+}
+
+// `args` are the arguments converted to GBK (marked inexact when a character has no GBK form),
+// `wide` the same arguments as given.
+int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args, const LPWSTR* wide) {
+    const ui::CommandLineRules rules{.windowsSpellings = true,
+                                     .firstYear = core::YearOf(core::CurrentTime())};
+    const ui::CommandLine command = ui::ParseCommandLine(args, rules);
+    if (command.error != ui::CommandError::None) {
+        ShowCommandLineBox(ui::CommandErrorText(command, args, rules), MB_ICONERROR);
+        return 2;
+    }
+    if (command.request.help) {
+        ShowCommandLineBox(ui::CommandLineUsage(true), MB_ICONINFORMATION);
+        return 0;
+    }
+    if (command.request.cancel) return platform::StopOtherInstances() > 0 ? 0 : 1;
+
+    EnterProgramFolder();
+    const HRESULT ole = OleInitialize(nullptr);
+    const int code =
+        RunProgram(instance, args.empty() ? nullptr : &command.request,
+                   command.request.task == ui::CommandTask::Run ? wide[command.pathArgument] : L"");
+    if (SUCCEEDED(ole)) OleUninitialize();
+    return code;
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     platform::RestrictDllSearchToSystem();
-    EnterProgramFolder();
-    const HRESULT ole = OleInitialize(nullptr);
-    const int code = RunProgram(instance);
-    if (SUCCEEDED(ole)) OleUninitialize();
-    return code;
+    // The C run-time splits the command line by the system's rules before the entry is called (the
+    // arguments wmain would get).
+    const int count = __argc;
+    wchar_t** const argv = __wargv;
+    std::vector<ui::CommandArgument> args(argv != nullptr && count > 1 ? count - 1 : 0);
+    for (size_t i = 0; i < args.size(); ++i) {
+        args[i].text = platform::WideToGbk(argv[i + 1]);
+        args[i].exact = platform::GbkToWide(args[i].text) == argv[i + 1];
+    }
+    return Main(instance, args, argv != nullptr ? argv + 1 : nullptr);
 }

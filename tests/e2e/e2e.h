@@ -36,10 +36,11 @@ std::wstring FolderOf(const std::wstring& path);
 // One run of the program. The destructor always ends it: WM_CLOSE, then TerminateProcess.
 class Program {
   public:
-    // Starts `exe` in `currentDirectory` (empty: the driver's own) and waits for its visible main window;
-    // with `settle`, also for the start-up's last visible step (the target line), as a user would look
-    // at the window before using it.
-    explicit Program(const std::wstring& exe, const std::wstring& currentDirectory = L"", bool settle = true);
+    // Starts `exe` in `currentDirectory` (empty: the driver's own), with `arguments` after its quoted
+    // path on the command line, and waits for its visible main window; with `settle`, also for the
+    // start-up's last visible step (the target line), as a user would look at the window before using it.
+    explicit Program(const std::wstring& exe, const std::wstring& currentDirectory = L"", bool settle = true,
+                     const std::wstring& arguments = L"");
     // Attaches to an already running program found by its main window class (for the log-off script).
     static Program Attach();
     Program(Program&& other) noexcept;
@@ -64,8 +65,8 @@ class Program {
 
   private:
     Program() = default;
-    bool Launch(const std::wstring& exe, const std::wstring& currentDirectory, std::wstring* why,
-                bool* mayRetry);
+    bool Launch(const std::wstring& exe, const std::wstring& currentDirectory, const std::wstring& arguments,
+                std::wstring* why, bool* mayRetry);
     HANDLE process_ = nullptr;
     DWORD pid_ = 0;
     HWND main_ = nullptr;
@@ -162,5 +163,10 @@ int ForcedLogoff(const Arguments& args);
 int Choices(const Arguments& args);
 int AccessibleNames(const Arguments& args);
 int LiveRegion(const Arguments& args);
+int CommandLineCountdown(const Arguments& args);
+int CommandLineScheduleAndCancel(const Arguments& args);
+int CommandLineMinimized(const Arguments& args);
+int CommandLineRunPath(const Arguments& args);
+int CommandLineRefused(const Arguments& args);
 
 }  // namespace e2e

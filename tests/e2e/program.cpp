@@ -55,11 +55,11 @@ std::wstring FolderOf(const std::wstring& path) {
 // Under Wine a launch now and then fails on its own (six times in 35,000 on the development machine):
 // CreateProcess answers ERROR_INTERNAL_ERROR, or the new process ends at once without having made a
 // window. Such a launch is made once more, with a note; any other failure, or the same one twice, stands.
-bool Program::Launch(const std::wstring& exe, const std::wstring& currentDirectory, std::wstring* why,
-                     bool* mayRetry) {
+bool Program::Launch(const std::wstring& exe, const std::wstring& currentDirectory,
+                     const std::wstring& arguments, std::wstring* why, bool* mayRetry) {
     constexpr DWORD kAtOnceMs = 2000;
     *mayRetry = false;
-    std::wstring commandLine = L"\"" + exe + L"\"";
+    std::wstring commandLine = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
@@ -101,11 +101,12 @@ bool Program::Launch(const std::wstring& exe, const std::wstring& currentDirecto
     return false;
 }
 
-Program::Program(const std::wstring& exe, const std::wstring& currentDirectory, bool settle) {
+Program::Program(const std::wstring& exe, const std::wstring& currentDirectory, bool settle,
+                 const std::wstring& arguments) {
     for (int attempt = 1;; ++attempt) {
         std::wstring why;
         bool mayRetry = false;
-        if (Launch(exe, currentDirectory, &why, &mayRetry)) break;
+        if (Launch(exe, currentDirectory, arguments, &why, &mayRetry)) break;
         if (!mayRetry || attempt == 2) {
             Check(false, why);
             return;
@@ -117,7 +118,8 @@ Program::Program(const std::wstring& exe, const std::wstring& currentDirectory, 
         Note(L"the target line stayed empty after the window appeared");
     }
     // The program activates its window when it shows it; make sure it has the keyboard before a scenario.
-    BringToFront(main_);
+    // A window started minimised stays as it is.
+    if (!IsIconic(main_)) BringToFront(main_);
 }
 
 Program Program::Attach() {

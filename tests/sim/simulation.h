@@ -9,6 +9,7 @@
 
 #include "model/event_sink.h"
 #include "model/services.h"
+#include "model/user_input.h"
 #include "scheduler/program_variables.h"
 #include "tests/sim/sim_controls.h"
 #include "tests/sim/sim_shell.h"
@@ -32,7 +33,7 @@ struct ServiceCall {
 // clock and timers, and recorded services. Time passes only when the test (or the program, in a wait,
 // a message box or a busy launch) makes it pass; due ticks are dispatched in time order, nested
 // inside waits and message boxes as the real event loop does.
-class Simulation {
+class Simulation final : public model::UserInput {
   public:
     // The wall clock starts at `wallClock` (a whole second) plus `millisecondsIntoSecond`.
     explicit Simulation(core::DateTime wallClock, int32_t millisecondsIntoSecond = 0);
@@ -55,10 +56,10 @@ class Simulation {
 
     // What the user does. False (and nothing happens) when the user could not do it: the control or its
     // window is hidden or disabled, or a task-modal message box is open.
-    bool Click(ControlId id);
-    bool Choose(ControlId list, int32_t index);
-    bool Type(ControlId id, std::string_view text);
-    bool DropFiles(std::string_view text);
+    bool Click(ControlId id) override;
+    bool Choose(ControlId list, int32_t index) override;
+    bool Type(ControlId id, std::string_view text) override;
+    bool DropFiles(std::string_view text) override;
     // Runs `action` (a user's click, choice or typing) when virtual time reaches `nowMs`, in the event
     // loop running then, nested if a handler is waiting; input goes before ticks due at the same time.
     void At(int64_t nowMs, std::function<void()> action);

@@ -1,0 +1,281 @@
+// The program started with arguments: from a shortcut, a script or the task scheduler.
+#include <cstdio>
+
+#include "tests/e2e/e2e.h"
+
+namespace e2e {
+namespace {
+
+const std::wstring kTargetPrefix = L"设定操作时间：";
+
+// The target the line names, looked for from `earliest` to `latest`; false (and a failed check) if none.
+bool TargetInLine(const Program& program, const SYSTEMTIME& earliest, const SYSTEMTIME& latest,
+                  SYSTEMTIME* target) {
+    const std::wstring line = TextOf(program.Control(ControlId::标签_关机时间));
+    for (int64_t s = 0; s <= SecondsBetween(earliest, latest); ++s) {
+        const SYSTEMTIME candidate = AddSeconds(earliest, static_cast<int>(s));
+        if (line == kTargetPrefix + DateTimeText(candidate)) {
+            *target = candidate;
+            return Check(true, L"target line \"" + line + L"\"");
+        }
+    }
+    return Check(false, Format(L"target line \"%ls\" (expected %ls .. %ls)", line.c_str(),
+                               DateTimeText(earliest).c_str(), DateTimeText(latest).c_str()));
+}
+
+bool Pending(const Program& program) {
+    return WaitFor(
+        [&] {
+            return !IsEnabledCtl(program.Control(ControlId::按钮_启动)) &&
+                   IsEnabledCtl(program.Control(ControlId::按钮_中止));
+        },
+        5000);
+}
+
+void CheckRanAt(const SYSTEMTIME& at, const SYSTEMTIME& target) {
+    const int64_t late = SecondsBetween(target, at);
+    Check(late >= 0 && late <= 2,
+          Format(L"the task ran at %ls, target %ls", DateTimeText(at).c_str(), DateTimeText(target).c_str()));
+}
+
+// The first number the warning window shows, watched until the program's message box appears; -1 if the
+// warning never showed.
+int FirstWarning(const Program& program, DWORD timeoutMs, bool* mainStayedMinimised = nullptr) {
+    int first = -1;
+    WaitFor(
+        [&] {
+            HWND warning = program.Warning();
+            if (first < 0 && warning != nullptr && IsWindowVisible(warning)) {
+                first = LeadingNumber(TextOf(program.Control(ControlId::标签_倒计时读秒)));
+                Check((ExStyleOf(warning) & WS_EX_TOPMOST) != 0 && !IsIconic(warning),
+                      L"the warning window is shown, on top");
+                if (mainStayedMinimised != nullptr) *mainStayedMinimised = IsIconic(program.Main()) != FALSE;
+            }
+            return program.MessageBoxWindow() != nullptr;
+        },
+        timeoutMs);
+    return first;
+}
+
+int Finish(Program& program) {
+    const DWORD code = program.End();
+    Check(code == 0, Format(L"exit code %lu", code));
+    return FailureCount() == 0 ? 0 : 1;
+}
+
+// A run of the program that is expected to open no main window: a refusal, the usage, or --cancel.
+class Run {
+  public:
+    Run(const std::wstring& exe, const std::wstring& arguments) {
+        std::wstring commandLine = L"\"" + exe + L"\" " + arguments;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION info{};
+        if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &startup, &info)) {
+            Check(false, Format(L"CreateProcess %ls failed, error %lu", commandLine.c_str(), GetLastError()));
+            return;
+        }
+        CloseHandle(info.hThread);
+        process_ = info.hProcess;
+        pid_ = info.dwProcessId;
+    }
+    ~Run() {
+        if (process_ == nullptr) return;
+        if (WaitForSingleObject(process_, 0) != WAIT_OBJECT_0) TerminateProcess(process_, 99);
+        CloseHandle(process_);
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    // Waits for a visible message box of the process; notes whether a main window appeared meanwhile.
+    HWND WaitBox(DWORD timeoutMs) {
+        HWND box = nullptr;
+        WaitFor(
+            [&] {
+                NoteMainWindow();
+                for (HWND w : TopWindowsOf(pid_, L"#32770")) {
+                    if (IsWindowVisible(w)) box = w;
+                }
+                return box != nullptr || WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
+            },
+            timeoutMs);
+        return box;
+    }
+    // The exit code once the process ended, watching for a main window meanwhile; -1 if it did not end.
+    long WaitExit(DWORD timeoutMs) {
+        if (process_ == nullptr) return -1;
+        const bool ended = WaitFor(
+            [&] {
+                NoteMainWindow();
+                return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
+            },
+            timeoutMs);
+        DWORD code = 0;
+        GetExitCodeProcess(process_, &code);
+        return ended ? static_cast<long>(code) : -1;
+    }
+    bool MadeMainWindow() const { return madeMainWindow_; }
+
+  private:
+    void NoteMainWindow() {
+        if (!TopWindowsOf(pid_, L"HezhouTimer.Main").empty()) madeMainWindow_ = true;
+    }
+
+    HANDLE process_ = nullptr;
+    DWORD pid_ = 0;
+    bool madeMainWindow_ = false;
+};
+
+// Runs the program with `arguments`, expects its box with a text that begins with `textStart`, presses
+// OK and expects `exitCode`, with no main window at any time.
+void ExpectBox(const Arguments& args, const std::wstring& arguments, const std::wstring& textStart,
+               long exitCode) {
+    Note(L"arguments: " + arguments);
+    Run run(args.exe, arguments);
+    HWND box = run.WaitBox(15000);
+    if (Check(box != nullptr, L"a message box appears")) {
+        const std::wstring text = TextOf(GetDlgItem(box, 0xFFFF));
+        Check(TextOf(box) == L"禾舟定时关机1.0", L"its caption is the program's title");
+        Check(text.compare(0, textStart.size(), textStart) == 0,
+              L"its text begins \"" + textStart + L"\": \"" + text.substr(0, 80) + L"\"");
+        Check(text.find(L"用法：HezhouTimer") != std::wstring::npos, L"with the usage");
+        PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    }
+    const long code = run.WaitExit(5000);
+    Check(code == exitCode, Format(L"exit code %ld (expected %ld)", code, exitCode));
+    Check(!run.MadeMainWindow(), L"no main window");
+}
+
+std::wstring ArgumentMoment(const SYSTEMTIME& m) {
+    return Format(L"%04d-%02d-%02d %02d:%02d:%02d", m.wYear, m.wMonth, m.wDay, m.wHour, m.wMinute, m.wSecond);
+}
+
+}  // namespace
+
+int CommandLineCountdown(const Arguments& args) {
+    const SYSTEMTIME before = LocalNow();
+    Program program(args.exe, L"", true, L"--in 0:00:12 --message --text 你好 --warn 5");
+    if (!program.Started()) return 1;
+    Check(Pending(program), L"the arguments pressed 启动: the schedule is pending");
+    const SYSTEMTIME after = LocalNow();  // 启动 was pressed by now
+    Check(IsChecked(program.Control(ControlId::单选框_倒计时)) &&
+              IsChecked(program.Control(ControlId::单选框1)) &&
+              IsChecked(program.Control(ControlId::选择框_弹出信息框)),
+          L"倒计时任务, 只弹出信息 and 弹出信息框 are chosen");
+    Check(TextOf(program.Control(ControlId::编辑框_时)) == L"0" &&
+              TextOf(program.Control(ControlId::编辑框_分)) == L"0" &&
+              TextOf(program.Control(ControlId::编辑框_秒)) == L"12",
+          L"the countdown boxes hold 0, 0, 12");
+    Check(TextOf(program.Control(ControlId::编辑框_自定义信息框内容)) == L"你好",
+          L"the message text is 你好");
+    Check(ComboSelection(program.Control(ControlId::组合框_是否提示)) == 0 &&
+              TextOf(program.Control(ControlId::组合框_倒计时提示)) == L"5秒",
+          L"是 and 5秒 are chosen");
+    SYSTEMTIME target{};
+    if (!TargetInLine(program, AddSeconds(before, 12), AddSeconds(after, 12), &target))
+        return Finish(program);
+    const int first = FirstWarning(program, 20000);
+    Check(first == 5, Format(L"the warning first shows %d (expected 5)", first));
+    SYSTEMTIME shownAt{};
+    if (AnswerMessageBox(program, L"你好", 5000, &shownAt)) CheckRanAt(shownAt, target);
+    WaitIdle(program);
+    return Finish(program);
+}
+
+// A shut-down a minute ahead, scheduled by the arguments and then ended by a second run with --cancel.
+// The shut-down never runs: should the second run fail, the driver presses 中止 itself at once.
+int CommandLineScheduleAndCancel(const Arguments& args) {
+    const SYSTEMTIME at = AddSeconds(LocalNow(), 60);
+    Program program(args.exe, L"", true, L"--at \"" + ArgumentMoment(at) + L"\" --shutdown");
+    if (!program.Started()) return 1;
+    HWND stop = program.Control(ControlId::按钮_中止);
+    struct StopGuard {
+        HWND stop;
+        ~StopGuard() {
+            if (IsWindow(stop) && IsWindowEnabled(stop)) SendMessageW(stop, BM_CLICK, 0, 0);
+        }
+    } guard{stop};
+    Check(Pending(program), L"the arguments pressed 启动: the schedule is pending");
+    Check(IsChecked(program.Control(ControlId::单选框_定时)) &&
+              IsChecked(program.Control(ControlId::单选框_关闭计算机)),
+          L"定时任务 and 关闭计算机 are chosen");
+    Check(TextOf(program.Control(ControlId::组合框_秒)) == Format(L"%d秒", at.wSecond) &&
+              TextOf(program.Control(ControlId::组合框_日)) == Format(L"%d日", at.wDay),
+          L"the lists show the moment");
+    SYSTEMTIME target{};
+    TargetInLine(program, at, at, &target);
+
+    {
+        Run cancel(args.exe, L"--cancel");
+        const long code = cancel.WaitExit(15000);
+        Check(code == 0, Format(L"--cancel ended a schedule: exit code %ld (expected 0)", code));
+        Check(!cancel.MadeMainWindow(), L"--cancel opened no window");
+    }
+    WaitIdle(program);
+    {
+        Run again(args.exe, L"/a");
+        const long code = again.WaitExit(15000);
+        Check(code == 1, Format(L"/a with nothing pending: exit code %ld (expected 1)", code));
+    }
+    Check(!IsEnabledCtl(stop), L"the schedule stays ended");
+    return Finish(program);
+}
+
+// Started minimised: the window stays minimised and the warning still comes up on top.
+int CommandLineMinimized(const Arguments& args) {
+    Program program(args.exe, L"", true, L"/t 6 /message /c 最小化 /warn 5 /minimized");
+    if (!program.Started()) return 1;
+    Check(IsIconic(program.Main()) != FALSE, L"the main window is minimised");
+    Check(Pending(program), L"the schedule is pending");
+    bool stayedMinimised = false;
+    const int first = FirstWarning(program, 15000, &stayedMinimised);
+    Check(first == 5, Format(L"the warning first shows %d (expected 5)", first));
+    Check(stayedMinimised, L"the main window was still minimised when the warning showed");
+    AnswerMessageBox(program, L"最小化", 5000, nullptr);
+    WaitIdle(program);
+    return Finish(program);
+}
+
+// A path with spaces and characters outside GBK, quoted on the command line, runs exactly that file.
+int CommandLineRunPath(const Arguments& args) {
+    const std::wstring folder = args.workFolder + L"\\命令行 한글 😀";
+    const std::wstring helper = folder + L"\\e2e_marker.exe";
+    const std::wstring marker = folder + L"\\e2e-marker.txt";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    DeleteFileW(marker.c_str());
+    if (!Check(CopyFileW(args.helper.c_str(), helper.c_str(), FALSE) != FALSE,
+               L"the helper copied to " + folder))
+        return 1;
+    Program program(args.exe, L"", true, L"/T 3 -RUN \"" + helper + L"\"");
+    if (!program.Started()) return 1;
+    Check(TextOf(program.Control(ControlId::编辑框_文件路径)) == helper,
+          L"the path box shows the exact path");
+    Check(IsChecked(program.Control(ControlId::单选框_运行文件)), L"运行文件 is chosen");
+    const bool ran =
+        WaitFor([&] { return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000);
+    Check(ran, L"the helper in that folder ran (its marker file appeared)");
+    WaitIdle(program);
+    const int result = Finish(program);
+    DeleteFileW(marker.c_str());
+    DeleteFileW(helper.c_str());
+    RemoveDirectoryW(folder.c_str());
+    return result;
+}
+
+// Refused arguments: the argument, the reason and the usage in a box, no main window, exit code 2. The
+// usage: exit code 0. --cancel with nothing to cancel: no window at all, exit code 1.
+int CommandLineRefused(const Arguments& args) {
+    ExpectBox(args, L"--in soon", L"参数有误：--in soon\n倒计时应写作", 2);
+    // The quoted text with a space is one argument: the refusal names the option after it.
+    ExpectBox(args, L"/c \"带 空格\" --bogus", L"参数有误：--bogus\n不是本程序的选项。", 2);
+    ExpectBox(args, L"/s /r", L"参数有误：/r\n只能给出一个任务。", 2);
+    ExpectBox(args, L"/?", L"用法：HezhouTimer", 0);
+    Run cancel(args.exe, L"--cancel");
+    const long code = cancel.WaitExit(15000);
+    Check(code == 1, Format(L"--cancel with nothing pending: exit code %ld (expected 1)", code));
+    Check(!cancel.MadeMainWindow(), L"--cancel opened no window");
+    return FailureCount() == 0 ? 0 : 1;
+}
+
+}  // namespace e2e

@@ -1,0 +1,285 @@
+#include "ui/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ui {
+namespace {
+
+using E = CommandError;
+
+constexpr CommandLineRules kWindows{.windowsSpellings = true, .firstYear = 2026};
+constexpr CommandLineRules kLinux{.windowsSpellings = false, .firstYear = 2026};
+
+CommandLine Parse(const std::vector<std::string>& args, const CommandLineRules& rules) {
+    std::vector<CommandArgument> views;
+    for (const std::string& arg : args) views.push_back({arg, true});
+    return ParseCommandLine(views, rules);
+}
+
+CommandRequest Countdown(int32_t h, int32_t m, int32_t s) {
+    CommandRequest r;
+    r.time = CommandTime::In;
+    r.hours = h;
+    r.minutes = m;
+    r.seconds = s;
+    return r;
+}
+
+CommandRequest Moment(int32_t y, int32_t mo, int32_t d, int32_t h, int32_t mi, int32_t s) {
+    CommandRequest r;
+    r.time = CommandTime::At;
+    r.year = y;
+    r.month = mo;
+    r.day = d;
+    r.hour = h;
+    r.minute = mi;
+    r.second = s;
+    return r;
+}
+
+template <typename Change>
+CommandRequest With(CommandRequest r, Change change) {
+    change(r);
+    return r;
+}
+
+const std::string kLongText(100000, 'x');
+// A GBK path: "运行", a space, then two characters whose trail bytes are 0x5C ('\') and 0x41 ('A'). "你好" in
+// GBK.
+const std::string kGbkPath = "C:\\\xD4\xCB\xD0\xD0 \x95\x5C\xCA\x41\\a.exe";
+const std::string kGbkHello = "\xC4\xE3\xBA\xC3";
+// A path in UTF-8 (as a Linux entry passes argv): "/tmp/запуск 😀/備份.sh".
+const std::string kUtf8Path =
+    "/tmp/\xD0\xB7\xD0\xB0\xD0\xBF\xD1\x83\xD1\x81\xD0\xBA \xF0\x9F\x98\x80/\xE5\x82\x99\xE4\xBB\xBD.sh";
+
+struct Good {
+    const char* name;
+    CommandLineRules rules;
+    std::vector<std::string> args;
+    CommandRequest expected;
+};
+
+TEST(CommandLine, ReadsRequests) {
+    const Good cases[] = {
+        {"nothing", kWindows, {}, {}},
+        {"countdown as H:MM:SS", kWindows, {"--in", "0:00:12"}, Countdown(0, 0, 12)},
+        {"countdown in seconds is written as hours, minutes and seconds",
+         kWindows,
+         {"/in", "3725"},
+         Countdown(1, 2, 5)},
+        {"shutdown.exe's /t",
+         kWindows,
+         {"/t", "3600", "/s"},
+         With(Countdown(1, 0, 0), [](auto& r) { r.task = CommandTask::ShutDown; })},
+        {"the longest countdown", kWindows, {"--in", "9999:59:59"}, Countdown(9999, 59, 59)},
+        {"leading zeros", kWindows, {"--in", "000000000000000000000000000000000007"}, Countdown(0, 0, 7)},
+        {"a moment", kWindows, {"--at", "2027-02-28 23:59:09"}, Moment(2027, 2, 28, 23, 59, 9)},
+        {"a moment with one-digit fields", kLinux, {"--at", "2026-1-2 3:4:5"}, Moment(2026, 1, 2, 3, 4, 5)},
+        {"the example of the usage",
+         kWindows,
+         {"--in", "0:00:12", "--message", "--text", kGbkHello, "--warn", "5"},
+         With(Countdown(0, 0, 12),
+              [](auto& r) {
+                  r.task = CommandTask::Message;
+                  r.hasText = true;
+                  r.text = kGbkHello;
+                  r.warning = CommandWarning::Warn;
+                  r.warnSeconds = 5;
+              })},
+        {"any order, every spelling, any case on Windows",
+         kWindows,
+         {"-WARN", "60", "/c", "bye", "--R", "/MINIMIZED", "-At", "2026-12-31 00:00:00"},
+         With(Moment(2026, 12, 31, 0, 0, 0),
+              [](auto& r) {
+                  r.task = CommandTask::Restart;
+                  r.hasText = true;
+                  r.text = "bye";
+                  r.warning = CommandWarning::Warn;
+                  r.warnSeconds = 60;
+                  r.minimized = true;
+              })},
+        {"a GBK path with spaces, whose trail bytes look like ASCII",
+         kWindows,
+         {"/run", kGbkPath},
+         With(CommandRequest{},
+              [](auto& r) {
+                  r.task = CommandTask::Run;
+                  r.path = kGbkPath;
+              })},
+        {"a UTF-8 path",
+         kLinux,
+         {"--run", kUtf8Path},
+         With(CommandRequest{},
+              [](auto& r) {
+                  r.task = CommandTask::Run;
+                  r.path = kUtf8Path;
+              })},
+        {"values that look like options are values",
+         kLinux,
+         {"--text", "--shutdown", "--run", "-s"},
+         With(CommandRequest{},
+              [](auto& r) {
+                  r.hasText = true;
+                  r.text = "--shutdown";
+                  r.task = CommandTask::Run;
+                  r.path = "-s";
+              })},
+        {"an empty text", kWindows, {"/c", ""}, With(CommandRequest{}, [](auto& r) { r.hasText = true; })},
+        {"a very long text",
+         kLinux,
+         {"-c", kLongText},
+         With(CommandRequest{},
+              [](auto& r) {
+                  r.hasText = true;
+                  r.text = kLongText;
+              })},
+        {"no warning, log off",
+         kLinux,
+         {"--no-warn", "-l"},
+         With(CommandRequest{},
+              [](auto& r) {
+                  r.warning = CommandWarning::NoWarn;
+                  r.task = CommandTask::LogOff;
+              })},
+        {"cancel", kWindows, {"/a"}, With(CommandRequest{}, [](auto& r) { r.cancel = true; })},
+        {"cancel twice",
+         kLinux,
+         {"--cancel", "-a"},
+         With(CommandRequest{}, [](auto& r) { r.cancel = true; })},
+        {"help wins over what follows",
+         kWindows,
+         {"/in", "5", "/?", "--bogus"},
+         With(CommandRequest{}, [](auto& r) { r.help = true; })},
+        {"-h on Linux", kLinux, {"-h"}, With(CommandRequest{}, [](auto& r) { r.help = true; })},
+    };
+    for (const Good& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine parsed = Parse(c.args, c.rules);
+        EXPECT_EQ(parsed.error, E::None) << "argument " << parsed.argument;
+        if (c.expected.help) {
+            EXPECT_TRUE(parsed.request.help);
+            continue;
+        }
+        EXPECT_TRUE(parsed.request == c.expected);
+    }
+}
+
+struct Bad {
+    const char* name;
+    CommandLineRules rules;
+    std::vector<std::string> args;
+    E error;
+    size_t argument;
+    bool withValue;
+};
+
+TEST(CommandLine, RefusesWithTheArgumentAndTheReason) {
+    const Bad cases[] = {
+        {"unknown option", kWindows, {"--in", "5", "/x"}, E::UnknownOption, 2, false},
+        {"a slash is no option on Linux", kLinux, {"/s"}, E::UnexpectedValue, 0, false},
+        {"a long name with one dash on Linux", kLinux, {"-shutdown"}, E::UnknownOption, 0, false},
+        {"a short name with two dashes on Linux", kLinux, {"--s"}, E::UnknownOption, 0, false},
+        {"case matters on Linux", kLinux, {"--Shutdown"}, E::UnknownOption, 0, false},
+        {"a stray value", kWindows, {"/s", "now"}, E::UnexpectedValue, 1, false},
+        {"an empty argument", kWindows, {""}, E::UnexpectedValue, 0, false},
+        {"a lone dash", kLinux, {"-"}, E::UnexpectedValue, 0, false},
+        {"missing value", kWindows, {"/s", "/in"}, E::MissingValue, 1, false},
+        {"missing text", kLinux, {"--text"}, E::MissingValue, 0, false},
+        {"date and time split in two", kWindows, {"/at", "2026-05-01", "12:00:00"}, E::BadMoment, 0, true},
+        {"no such day", kWindows, {"/at", "2027-02-29 00:00:00"}, E::BadMoment, 0, true},
+        {"hour 24", kWindows, {"/at", "2026-05-01 24:00:00"}, E::BadMoment, 0, true},
+        {"a two-digit year", kWindows, {"/at", "26-05-01 12:00:00"}, E::BadMoment, 0, true},
+        {"trailing characters", kWindows, {"/at", "2026-05-01 12:00:00 "}, E::BadMoment, 0, true},
+        {"signs", kWindows, {"/at", "2026-+5-01 12:00:00"}, E::BadMoment, 0, true},
+        {"full-width digits",
+         kWindows,
+         {"/at", "\xA3\xB2\xA3\xB0\xA3\xB2\xA3\xB6-05-01 12:00:00"},
+         E::BadMoment,
+         0,
+         true},
+        {"last year", kWindows, {"/at", "2025-12-31 23:59:59"}, E::MomentOutOfRange, 0, true},
+        {"two years ahead", kWindows, {"/at", "2028-01-01 00:00:00"}, E::MomentOutOfRange, 0, true},
+        {"countdown not a number", kWindows, {"/t", "soon"}, E::BadCountdown, 0, true},
+        {"negative countdown", kLinux, {"--in", "-5"}, E::BadCountdown, 0, true},
+        {"minutes not below 60", kWindows, {"/in", "1:60:00"}, E::BadCountdown, 0, true},
+        {"one-digit minutes", kWindows, {"/in", "1:5:00"}, E::BadCountdown, 0, true},
+        {"minutes and seconds only", kWindows, {"/in", "05:00"}, E::BadCountdown, 0, true},
+        {"a fraction", kWindows, {"/in", "1.5"}, E::BadCountdown, 0, true},
+        {"no time at all", kWindows, {"/in", "0:00:00"}, E::CountdownTooShort, 0, true},
+        {"too long", kWindows, {"/in", "10000:00:00"}, E::CountdownTooLong, 0, true},
+        {"too many seconds", kWindows, {"/t", "99999999999999999999999"}, E::CountdownTooLong, 0, true},
+        {"two times", kWindows, {"/in", "5", "--at", "2026-05-01 12:00:00"}, E::TwoTimes, 2, true},
+        {"two countdowns", kWindows, {"/t", "5", "/t", "6"}, E::TwoTimes, 2, true},
+        {"two tasks", kWindows, {"/s", "/r"}, E::TwoTasks, 1, false},
+        {"the same task twice", kLinux, {"-s", "--shutdown"}, E::TwoTasks, 1, false},
+        {"a second task with a value", kWindows, {"/message", "/run", "a.exe"}, E::TwoTasks, 1, true},
+        {"warning of 0", kWindows, {"/warn", "0"}, E::BadWarning, 0, true},
+        {"warning of 61", kWindows, {"/warn", "61"}, E::BadWarning, 0, true},
+        {"warning as 005", kWindows, {"/warn", "005"}, E::BadWarning, 0, true},
+        {"warn and no warning", kWindows, {"/warn", "5", "/no-warn"}, E::Repeated, 2, false},
+        {"two texts", kWindows, {"/c", "a", "/text", "b"}, E::Repeated, 2, true},
+        {"cancel with a task", kWindows, {"/a", "/s"}, E::CancelWithOthers, 1, false},
+        {"cancel after a time", kLinux, {"--in", "5", "--cancel"}, E::CancelWithOthers, 2, false},
+        {"an error before help", kWindows, {"/x", "/?"}, E::UnknownOption, 0, false},
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine parsed = Parse(c.args, c.rules);
+        EXPECT_EQ(parsed.error, c.error);
+        EXPECT_EQ(parsed.argument, c.argument);
+        EXPECT_EQ(parsed.withValue, c.withValue);
+    }
+}
+
+TEST(CommandLine, TextsLostInConversionAreRefusedButPathsAreKept) {
+    // The entry marks an argument whose characters its conversion could not keep; the path survives
+    // because the platform keeps its exact form, a message text would show '?' and is refused.
+    const std::string lossy = "a?b";
+    const CommandArgument run[] = {{"/run", true}, {lossy, false}};
+    const CommandLine parsedRun = ParseCommandLine(run, kWindows);
+    EXPECT_EQ(parsedRun.error, E::None);
+    EXPECT_EQ(parsedRun.request.path, lossy);
+
+    const CommandArgument text[] = {{"/c", true}, {lossy, false}};
+    const CommandLine parsedText = ParseCommandLine(text, kWindows);
+    EXPECT_EQ(parsedText.error, E::UnreadableValue);
+    EXPECT_TRUE(parsedText.withValue);
+}
+
+TEST(CommandLine, ArgvFormSkipsTheProgramName) {
+    const char* argv[] = {"hezhou-timer", "--in", "90", "--shutdown"};
+    const CommandLine parsed = ParseCommandLine(4, argv, kLinux);
+    ASSERT_EQ(parsed.error, E::None);
+    EXPECT_TRUE(parsed.request == With(Countdown(0, 1, 30), [](auto& r) { r.task = CommandTask::ShutDown; }));
+}
+
+TEST(CommandLine, ErrorTextNamesTheArgumentItsValueAndTheReasonBeforeTheUsage) {
+    const std::vector<std::string> args = {"/s", "/in", "1:99:00"};
+    std::vector<CommandArgument> views;
+    for (const std::string& arg : args) views.push_back({arg, true});
+    const CommandLine parsed = ParseCommandLine(views, kWindows);
+    const core::Text text = CommandErrorText(parsed, views, kWindows);
+    const core::Text head =
+        "参数有误：/in 1:99:00\n" + core::Text(CommandErrorReason(E::BadCountdown)) + "\n\n";
+    EXPECT_EQ(text.substr(0, head.size()), head);
+    EXPECT_EQ(text.substr(head.size()), CommandLineUsage(true));
+}
+
+TEST(CommandLine, UsageSpellsOptionsForTheSystem) {
+    const core::Text windows = CommandLineUsage(true);
+    const core::Text linux = CommandLineUsage(false);
+    EXPECT_NE(windows.find("  /in, /t H:MM:SS"), core::Text::npos);
+    EXPECT_NE(windows.find("  /help, /h"), core::Text::npos);
+    EXPECT_NE(linux.find("  --in, -t H:MM:SS"), core::Text::npos);
+    EXPECT_NE(linux.find("  --help, -h"), core::Text::npos);
+    EXPECT_EQ(linux.find(" /"), core::Text::npos);
+    // Every reason has a text.
+    for (int e = static_cast<int>(E::UnknownOption); e <= static_cast<int>(E::NotApplied); ++e)
+        EXPECT_FALSE(CommandErrorReason(static_cast<E>(e)).empty()) << e;
+}
+
+}  // namespace
+}  // namespace ui

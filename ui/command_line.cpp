@@ -1,0 +1,238 @@
+// Reading the command line. ASCII only: the fuzz build compiles this file with clang, which keeps
+// literals as they are written; the Chinese texts are in command_line_text.cpp. Kept small: it is
+// linked into the Windows program, whose size is budgeted.
+#include "ui/command_line.h"
+
+#include <cstdint>
+
+#include "core/datetime.h"
+
+namespace ui {
+namespace {
+
+enum class Option : uint8_t {
+    At,
+    In,
+    ShutDown,
+    Restart,
+    LogOff,
+    Run,
+    Message,
+    Text,
+    Warn,
+    NoWarn,
+    Minimized,
+    Cancel,
+    Help
+};
+
+// Every name an option has, each followed by its Option's value plus one: long names, then shutdown.exe's
+// one-letter /s /r /l /t /c /a and the usual -h and -?. A one-letter name is a short one.
+constexpr char kNames[] =
+    "at\1in\2t\2shutdown\3s\3restart\4r\4logoff\5l\5run\6message\7text\10c\10warn\11no-warn\12"
+    "minimized\13cancel\14a\14help\15h\15?\15";
+
+bool TakesValue(Option option) {
+    return option == Option::At || option == Option::In || option == Option::Run || option == Option::Text ||
+           option == Option::Warn;
+}
+
+// The option an argument names. Windows: "/", "-" or "--" before any name, letters in any case;
+// otherwise "-" before a one-letter name and "--" before a long one, as written. -1 when the argument
+// is written as an option but names none, -2 when it is not written as an option at all.
+int FindOption(std::string_view arg, bool windows) {
+    const bool marked = !arg.empty() && (arg[0] == '-' || (windows && arg[0] == '/'));
+    const size_t dashes = !marked ? 0 : arg.size() > 1 && arg[0] == '-' && arg[1] == '-' ? 2 : 1;
+    const std::string_view name(arg.data() + dashes, arg.size() - dashes);
+    if (dashes == 0 || name.empty()) return -2;
+    for (const char* entry = kNames; *entry != '\0';) {
+        const char* end = entry;
+        while (*end >= ' ') ++end;
+        const std::string_view candidate(entry, static_cast<size_t>(end - entry));
+        entry = end + 1;
+        if (candidate.size() != name.size()) continue;
+        if (!windows && (dashes == 1) != (candidate.size() == 1)) continue;
+        size_t i = 0;
+        while (i < name.size()) {
+            char c = name[i];
+            if (windows && c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+            if (c != candidate[i]) break;
+            ++i;
+        }
+        if (i == name.size()) return *end - 1;
+    }
+    return -1;
+}
+
+// Reads `text` as the numbers and separators of `shape`, where 'Y' stands for a number of exactly four
+// ASCII digits, 'N' for exactly two, 'n' for one or two, '*' for one or more; any other character
+// stands for itself. The numbers go to `numbers` in order, each capped at 10^9 so that none overflows.
+bool ReadNumbers(std::string_view text, const char* shape, int64_t* numbers) {
+    size_t pos = 0;
+    for (; *shape != '\0'; ++shape) {
+        const char c = *shape;
+        if (c != 'Y' && c != 'N' && c != 'n' && c != '*') {
+            if (pos >= text.size() || text[pos++] != c) return false;
+            continue;
+        }
+        const size_t start = pos;
+        int64_t value = 0;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+            value = value * 10 + (text[pos++] - '0');
+            if (value > 1000000000) value = 1000000000;
+        }
+        const size_t count = pos - start;
+        if (count == 0 || (c == 'Y' && count != 4) || (c == 'N' && count != 2) || (c == 'n' && count > 2))
+            return false;
+        *numbers++ = value;
+    }
+    return pos == text.size();
+}
+
+// "YYYY-MM-DD HH:MM:SS": a four-digit year, the other fields one or two digits.
+CommandError ReadMoment(std::string_view text, int32_t firstYear, CommandRequest& r) {
+    int64_t f[6] = {};
+    if (!ReadNumbers(text, "Y-n-n n:n:n", f)) return CommandError::BadMoment;
+    r.year = static_cast<int32_t>(f[0]);
+    r.month = static_cast<int32_t>(f[1]);
+    r.day = static_cast<int32_t>(f[2]);
+    r.hour = static_cast<int32_t>(f[3]);
+    r.minute = static_cast<int32_t>(f[4]);
+    r.second = static_cast<int32_t>(f[5]);
+    if (!core::DateTimeFromFields(r.year, r.month, r.day, r.hour, r.minute, r.second))
+        return CommandError::BadMoment;
+    if (r.year != firstYear && r.year != firstYear + 1) return CommandError::MomentOutOfRange;
+    return CommandError::None;
+}
+
+// "H:MM:SS" (minutes and seconds below 60) or a number of seconds.
+CommandError ReadCountdown(std::string_view text, CommandRequest& r) {
+    int64_t f[3] = {};
+    int64_t total = 0;
+    if (ReadNumbers(text, "*", f)) {
+        total = f[0];
+    } else if (ReadNumbers(text, "*:N:N", f) && f[1] < 60 && f[2] < 60) {
+        total = f[0] * 3600 + f[1] * 60 + f[2];  // at most 3.6e12
+    } else {
+        return CommandError::BadCountdown;
+    }
+    if (total == 0) return CommandError::CountdownTooShort;
+    if (total > kMaxCountdownHours * 3600 + 3599) return CommandError::CountdownTooLong;
+    const auto seconds = static_cast<int32_t>(total);
+    r.hours = seconds / 3600;
+    r.minutes = seconds / 60 % 60;
+    r.seconds = seconds % 60;
+    return CommandError::None;
+}
+
+}  // namespace
+
+// Options and values are read as scalars and indexes; the two texts are copied once at the end, so
+// that a refused argument list leaves nothing to undo.
+CommandLine ParseCommandLine(std::span<const CommandArgument> args, const CommandLineRules& rules) {
+    CommandLine result;
+    CommandRequest& r = result.request;
+    CommandError error = CommandError::None;
+    size_t textAt = 0;
+    bool others = false;  // an option other than --cancel
+    size_t i = 0;
+    for (; i < args.size() && error == CommandError::None && !r.help; ++i) {
+        result.argument = i;
+        result.withValue = false;
+        const int found = FindOption(args[i].text, rules.windowsSpellings);
+        if (found < 0) {
+            error = found == -1 ? CommandError::UnknownOption : CommandError::UnexpectedValue;
+            break;
+        }
+        const auto option = static_cast<Option>(found);
+        std::string_view value;
+        if (TakesValue(option)) {
+            if (i + 1 >= args.size()) {
+                error = CommandError::MissingValue;
+                break;
+            }
+            result.withValue = true;
+            value = args[++i].text;
+            // Only the path's exact form is kept beside its converted one.
+            if (!args[i].exact && option != Option::Run) {
+                error = CommandError::UnreadableValue;
+                break;
+            }
+        }
+        others = others || option != Option::Cancel;
+        switch (option) {
+            case Option::At:
+            case Option::In:
+                if (r.time != CommandTime::None) {
+                    error = CommandError::TwoTimes;
+                    break;
+                }
+                r.time = option == Option::At ? CommandTime::At : CommandTime::In;
+                error =
+                    option == Option::At ? ReadMoment(value, rules.firstYear, r) : ReadCountdown(value, r);
+                break;
+            case Option::ShutDown:
+            case Option::Restart:
+            case Option::LogOff:
+            case Option::Run:
+            case Option::Message:
+                if (r.task != CommandTask::None) {
+                    error = CommandError::TwoTasks;
+                    break;
+                }
+                // Option and CommandTask list the tasks in the same order.
+                r.task = static_cast<CommandTask>(static_cast<int>(option) -
+                                                  static_cast<int>(Option::ShutDown) + 1);
+                result.pathArgument = i;
+                break;
+            case Option::Text:
+                error = r.hasText ? CommandError::Repeated : CommandError::None;
+                r.hasText = true;
+                textAt = i;
+                break;
+            case Option::Warn:
+            case Option::NoWarn: {
+                if (r.warning != CommandWarning::Keep) {
+                    error = CommandError::Repeated;
+                    break;
+                }
+                r.warning = option == Option::Warn ? CommandWarning::Warn : CommandWarning::NoWarn;
+                if (option == Option::NoWarn) break;
+                int64_t seconds = 0;
+                if (!ReadNumbers(value, "n", &seconds) || seconds < 1 || seconds > 60)
+                    error = CommandError::BadWarning;
+                r.warnSeconds = static_cast<int32_t>(seconds);
+                break;
+            }
+            case Option::Minimized:
+                r.minimized = true;
+                break;
+            case Option::Cancel:
+                r.cancel = true;
+                break;
+            case Option::Help:
+                r.help = true;
+                break;
+        }
+        if (error == CommandError::None && r.cancel && others && !r.help) {
+            error = CommandError::CancelWithOthers;
+            result.withValue = false;
+        }
+    }
+    if (error != CommandError::None) {
+        result.error = error;
+        return result;
+    }
+    if (r.help) return result;
+    result.argument = 0;
+    result.withValue = false;
+    if (r.task == CommandTask::Run) {
+        r.path = args[result.pathArgument].text;
+    } else {
+        result.pathArgument = 0;
+    }
+    if (r.hasText) r.text = args[textAt].text;
+    return result;
+}
+
+}  // namespace ui

@@ -1,0 +1,83 @@
+// The command line's texts for the user: the usage and the reasons an argument is refused (GBK).
+#include <iterator>
+
+#include "core/convert.h"
+#include "ui/command_line.h"
+
+namespace ui {
+namespace {
+
+// The usage with its option prefixes left open: \1 before a long name, \2 before a one-letter name.
+constexpr char kUsage[] =
+    "用法：HezhouTimer [选项]\n"
+    "不带选项时照常打开窗口。选项可按任意顺序给出。\n"
+    "时间（给出时间即按下“启动”）：\n"
+    "  \1at \"YYYY-MM-DD HH:MM:SS\"　定时任务，在这一时刻执行（今年或明年）\n"
+    "  \1in, \2t H:MM:SS 或秒数　倒计时任务，在这段时间后执行\n"
+    "任务（不给时保持默认的“关闭计算机”）：\n"
+    "  \1shutdown, \2s　关闭计算机\n"
+    "  \1restart, \2r　重启计算机\n"
+    "  \1logoff, \2l　注销计算机\n"
+    "  \1run 路径　运行文件\n"
+    "  \1message　只弹出信息\n"
+    "其他：\n"
+    "  \1text, \2c 文字　勾选“弹出信息框”，内容为这段文字\n"
+    "  \1warn N　任务执行前提示，提前 N 秒（1 到 60）\n"
+    "  \1no-warn　任务执行前不提示\n"
+    "  \1minimized　主窗口启动时最小化\n"
+    "  \1cancel, \2a　中止本会话中本程序的所有待执行任务\n"
+    "  \1help, \2h　显示本说明\n"
+    "退出码：0 成功；1 \1cancel 时没有可中止的任务；2 参数有误。\n";
+
+// Indexed by CommandError.
+constexpr const char* kReasons[] = {
+    "",
+    "不是本程序的选项。",
+    "不属于任何选项。",
+    "缺少这个选项的值。",
+    "含有本程序无法显示的字符。",
+    "时刻应写作“YYYY-MM-DD HH:MM:SS”，并且是一个存在的日期和时间。",
+    "年份不在年份列表中，只能是今年或明年。",
+    "倒计时应写作“H:MM:SS”（分、秒各两位，小于60）或秒数。",
+    "倒计时至少为1秒。",
+    "倒计时最多为9999:59:59。",
+    "提醒时间应为1到60的整数秒。",
+    "只能给出一个时间（定时或倒计时）。",
+    "只能给出一个任务。",
+    "与前面的选项重复或矛盾。",
+    "中止任务时不能带其他选项。",
+    "窗口未能按参数设置（例如年份列表已换成下一年）。",
+};
+static_assert(std::size(kReasons) == static_cast<size_t>(CommandError::NotApplied) + 1);
+static_assert(kMaxCountdownHours == 9999);
+
+}  // namespace
+
+core::Text CommandLineUsage(bool windows) {
+    char usage[sizeof kUsage * 2];
+    size_t length = 0;
+    for (const char* c = kUsage; *c != '\0'; ++c) {
+        const bool prefix = *c == '\1' || *c == '\2';
+        if (*c == '\1' && !windows) usage[length++] = '-';
+        usage[length++] = !prefix ? *c : windows ? '/' : '-';
+    }
+    return core::JoinTexts(
+        {std::string_view(usage, length), windows ? "/x、-x 与 --x 写法相同，字母不分大小写。\n" : ""});
+}
+
+std::string_view CommandErrorReason(CommandError error) {
+    return kReasons[static_cast<size_t>(error)];
+}
+
+core::Text CommandErrorText(const CommandLine& parsed, std::span<const CommandArgument> shown,
+                            const CommandLineRules& rules) {
+    std::string_view argument;
+    std::string_view value;
+    if (parsed.argument < shown.size()) argument = shown[parsed.argument].text;
+    if (parsed.withValue && parsed.argument + 1 < shown.size()) value = shown[parsed.argument + 1].text;
+    return core::JoinTexts({"参数有误：", argument, value.empty() ? "" : " ", value, "\n",
+                            CommandErrorReason(parsed.error), "\n\n",
+                            CommandLineUsage(rules.windowsSpellings)});
+}
+
+}  // namespace ui
