@@ -5,8 +5,6 @@
 // windows.h first: delayimp.h uses its types.
 #include <delayimp.h>
 
-#include <string>
-
 namespace platform {
 namespace {
 
@@ -21,22 +19,19 @@ SetDefaultDllDirectoriesFunction FindSetDefaultDllDirectories() {
         reinterpret_cast<void*>(GetProcAddress(kernel, "SetDefaultDllDirectories")));
 }
 
-// The system folder followed by `name` (ASCII, as the delay-load tables hold it); empty when the
-// system folder cannot be read.
-std::wstring SystemPathOf(const char* name) {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const UINT length = GetSystemDirectoryW(path.data(), static_cast<UINT>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(length);  // the length needed, terminating null included
+// Writes the system folder, a backslash and `name` (ASCII, as the delay-load tables hold it) into
+// `path`; false when the system folder cannot be read or the whole does not fit. The system folder
+// lies well within MAX_PATH on every Windows (Windows cannot be installed deeper).
+bool SystemPathOf(const char* name, wchar_t (&path)[MAX_PATH + 1]) {
+    UINT length = GetSystemDirectoryW(path, MAX_PATH + 1);
+    if (length == 0 || length > MAX_PATH) return false;
+    if (path[length - 1] != L'\\') path[length++] = L'\\';
+    for (; *name != '\0'; ++name) {
+        if (length >= MAX_PATH) return false;
+        path[length++] = static_cast<wchar_t>(static_cast<unsigned char>(*name));
     }
-    if (path.back() != L'\\') path += L'\\';
-    for (; *name != '\0'; ++name) path += static_cast<wchar_t>(static_cast<unsigned char>(*name));
-    return path;
+    path[length] = L'\0';
+    return true;
 }
 
 // Called by the delay-load helper before it loads a DLL by its bare name. Where the default search is
@@ -52,9 +47,9 @@ FARPROC WINAPI LoadDelayedDllFromSystem(unsigned notification, PDelayLoadInfo in
 }  // namespace
 
 HMODULE LoadFromSystemFolder(const char* name) {
-    const std::wstring path = SystemPathOf(name);
-    if (path.empty()) return nullptr;
-    return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    wchar_t path[MAX_PATH + 1];
+    if (!SystemPathOf(name, path)) return nullptr;
+    return LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 void RestrictDllSearchToSystem() {
