@@ -1,6 +1,6 @@
-// The DLL search restriction, in a process whose folder holds planted DLLs (oleacc.dll, msimg32.dll)
-// and whose environment tells Wine to prefer a DLL beside the program, as Windows does for any DLL
-// that is not a KnownDLL. The tests run in declaration order: the last one restricts the process.
+// The DLL search restriction, in a process whose folder holds planted DLLs (oleacc.dll, msimg32.dll,
+// comctl32.dll) and whose environment tells Wine to prefer a DLL beside the program, as Windows does for any
+// DLL that is not a KnownDLL. The tests run in declaration order: the last one restricts the process.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -31,8 +31,17 @@ bool Marked(const wchar_t* dll) {
     return std::filesystem::exists(OwnFolder() / (std::wstring(dll) + L".loaded"));
 }
 
+// Marks left by an earlier run say nothing about this one.
+class DllSearch : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        for (const wchar_t* dll : {L"msimg32.dll", L"oleacc.dll", L"comctl32.dll"})
+            std::filesystem::remove(OwnFolder() / (std::wstring(dll) + L".loaded"));
+    }
+};
+
 // Without a restriction a bare name finds the planted copy: the set-up shows what it should.
-TEST(DllSearch, UnrestrictedBareNameTakesThePlantedCopy) {
+TEST_F(DllSearch, UnrestrictedBareNameTakesThePlantedCopy) {
     const HMODULE planted = LoadLibraryW(L"msimg32.dll");
     ASSERT_NE(planted, nullptr);
     EXPECT_EQ(ModulePath(planted).parent_path(), OwnFolder());
@@ -40,7 +49,7 @@ TEST(DllSearch, UnrestrictedBareNameTakesThePlantedCopy) {
 }
 
 // The loader the delay-load hook uses where the system has no default-directories call.
-TEST(DllSearch, LoadFromSystemFolderIgnoresThePlantedCopy) {
+TEST_F(DllSearch, LoadFromSystemFolderIgnoresThePlantedCopy) {
     const HMODULE module = platform::LoadFromSystemFolder("oleacc.dll");
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(ModulePath(module).parent_path(), SystemFolder());
@@ -48,12 +57,9 @@ TEST(DllSearch, LoadFromSystemFolderIgnoresThePlantedCopy) {
     EXPECT_EQ(platform::LoadFromSystemFolder("no-such-library.dll"), nullptr);
 }
 
-TEST(DllSearch, RestrictedBareNameTakesTheSystemCopy) {
+TEST_F(DllSearch, RestrictedBareNameTakesTheSystemCopy) {
     platform::RestrictDllSearchToSystem();
-    std::filesystem::remove(OwnFolder() / L"oleacc.dll.loaded");
-    // A fresh name for this process: comctl32 was never loaded here before.
-    std::filesystem::copy_file(OwnFolder() / L"oleacc.dll", OwnFolder() / L"comctl32.dll",
-                               std::filesystem::copy_options::overwrite_existing);
+    // A name this process has not loaded before.
     const HMODULE module = LoadLibraryW(L"comctl32.dll");
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(ModulePath(module).parent_path(), SystemFolder());
