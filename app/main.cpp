@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "platform/event_loop.h"
-#include "platform/win32_services.h"
-#include "platform/win32_shell.h"
-#include "platform/window_runtime.h"
+#include "platform/win32/event_loop.h"
+#include "platform/win32/win32_services.h"
+#include "platform/win32/win32_shell.h"
+#include "platform/win32/window_runtime.h"
 #include "scheduler/program_variables.h"
 #include "ui/app.h"
 #include "ui/window_tables.h"

@@ -3,7 +3,7 @@
 // call and the result after it; if it is still alive 20 seconds later the session did not end (exit 7).
 #include <cstdio>
 
-#include "platform/session_action.h"
+#include "platform/win32/session_action.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <commctrl.h>  // after windows.h, which it needs
 // clang-format on
 
-#include "platform/text_win32.h"
+#include "platform/win32/text_win32.h"
 #include "runtime_fixture.h"
 
 namespace runtime_test {

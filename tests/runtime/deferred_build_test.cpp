@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/window_identity.h"
-#include "platform/text_win32.h"
-#include "platform/win32_shell.h"
+#include "platform/win32/text_win32.h"
+#include "platform/win32/win32_shell.h"
 #include "runtime_fixture.h"
 #include "ui/window_tables.h"
 

@@ -1,7 +1,7 @@
 // The program's real window tables at other display scales: a change of scale (WM_DPICHANGED, which
 // Wine never sends by itself) moves the window to the suggested rectangle and rescales every control
 // and font in place, and every caption the tables fix fits its control in the program's own font.
-#include "platform/display_scale.h"
+#include "platform/win32/display_scale.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/dpi_scale.h"
-#include "platform/text_win32.h"
+#include "platform/win32/text_win32.h"
 #include "runtime_fixture.h"
 #include "scheduler/countdown_line.h"
 #include "ui/window_tables.h"

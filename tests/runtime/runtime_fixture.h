@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/event_loop.h"
-#include "platform/window_runtime.h"
+#include "platform/win32/event_loop.h"
+#include "platform/win32/window_runtime.h"
 
 namespace runtime_test {
 

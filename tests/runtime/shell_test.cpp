@@ -1,7 +1,7 @@
 // Window-level requests: the themed look for later controls, loading and destroying the warning window.
 #include <windows.h>
 
-#include "platform/win32_shell.h"
+#include "platform/win32/win32_shell.h"
 #include "runtime_fixture.h"
 #include "ui/window_tables.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/win32_services.h"
+#include "platform/win32/win32_services.h"
 
 namespace {
 

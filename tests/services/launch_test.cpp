@@ -1,4 +1,4 @@
-#include "platform/launch.h"
+#include "platform/win32/launch.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/text_win32.h"
-#include "platform/win32_services.h"
+#include "platform/win32/text_win32.h"
+#include "platform/win32/win32_services.h"
 #include "services_test_support.h"
 
 namespace {

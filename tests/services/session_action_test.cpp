@@ -1,4 +1,4 @@
-#include "platform/session_action.h"
+#include "platform/win32/session_action.h"
 
 #include <gtest/gtest.h>
 

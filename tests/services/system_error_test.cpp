@@ -1,12 +1,12 @@
-#include "platform/system_error.h"
+#include "platform/win32/system_error.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "platform/text_win32.h"
-#include "platform/win32_services.h"
+#include "platform/win32/text_win32.h"
+#include "platform/win32/win32_services.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/system_error.h"
+#include "platform/win32/system_error.h"
 
 namespace platform {
 

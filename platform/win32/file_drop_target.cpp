@@ -1,8 +1,8 @@
-#include "platform/file_drop_target.h"
+#include "platform/win32/file_drop_target.h"
 
 #include <shellapi.h>
 
-#include "platform/file_drop_rules.h"
+#include "platform/win32/file_drop_rules.h"
 
 namespace platform {
 

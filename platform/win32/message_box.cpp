@@ -1,8 +1,8 @@
-#include "platform/message_box.h"
+#include "platform/win32/message_box.h"
 
 #include <windows.h>
 
-#include "platform/text_win32.h"
+#include "platform/win32/text_win32.h"
 
 namespace platform {
 

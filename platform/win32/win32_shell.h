@@ -4,9 +4,9 @@
 
 #include "model/event_sink.h"
 #include "model/shell.h"
-#include "platform/activation_context.h"
-#include "platform/file_drop_target.h"
-#include "platform/window_runtime.h"
+#include "platform/win32/activation_context.h"
+#include "platform/win32/file_drop_target.h"
+#include "platform/win32/window_runtime.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "model/services.h"
-#include "platform/wide_text_memory.h"
+#include "platform/win32/wide_text_memory.h"
 
 namespace platform {
 

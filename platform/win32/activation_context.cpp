@@ -1,4 +1,4 @@
-#include "platform/activation_context.h"
+#include "platform/win32/activation_context.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/keep_awake.h"
+#include "platform/win32/keep_awake.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // Pre-translation of the thread's messages for the program's windows: the window-level keys.
-#include "platform/window_runtime.h"
+#include "platform/win32/window_runtime.h"
 
 namespace platform {
 namespace {

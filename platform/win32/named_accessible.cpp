@@ -1,9 +1,9 @@
-#include "platform/named_accessible.h"
+#include "platform/win32/named_accessible.h"
 
 #include <utility>
 
 #include "model/accessible_name.h"
-#include "platform/text_win32.h"
+#include "platform/win32/text_win32.h"
 
 namespace platform {
 

@@ -10,11 +10,11 @@
 #include "model/controls.h"
 #include "model/event_sink.h"
 #include "model/window_description.h"
-#include "platform/activation_context.h"
-#include "platform/event_loop_hooks.h"
-#include "platform/pending_list.h"
-#include "platform/web_view.h"
-#include "platform/wide_text_memory.h"
+#include "platform/win32/activation_context.h"
+#include "platform/win32/event_loop_hooks.h"
+#include "platform/win32/pending_list.h"
+#include "platform/win32/web_view.h"
+#include "platform/win32/wide_text_memory.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/draw_colors.h"
+#include "platform/win32/draw_colors.h"
 
 namespace platform {
 namespace {

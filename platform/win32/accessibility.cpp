@@ -1,4 +1,4 @@
-#include "platform/accessibility.h"
+#include "platform/win32/accessibility.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/named_accessible.h"
+#include "platform/win32/named_accessible.h"
 
 namespace platform {
 namespace {

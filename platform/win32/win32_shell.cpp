@@ -1,6 +1,6 @@
-#include "platform/win32_shell.h"
+#include "platform/win32/win32_shell.h"
 
-#include "platform/text_win32.h"
+#include "platform/win32/text_win32.h"
 #include "resources/resource_ids.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 // The display scale of the system and of a window. The per-monitor query exists only on newer
 // Windows, so it is looked up at run time: the program still starts on Windows 7, where the
 // manifest's system-aware declaration applies and the system scale is the only one.
-#include "platform/display_scale.h"
+#include "platform/win32/display_scale.h"
 
 #include "model/dpi_scale.h"
 

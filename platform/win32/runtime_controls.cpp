@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "model/window_identity.h"
-#include "platform/accessibility.h"
-#include "platform/text_win32.h"
-#include "platform/window_runtime.h"
+#include "platform/win32/accessibility.h"
+#include "platform/win32/text_win32.h"
+#include "platform/win32/window_runtime.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/launch.h"
+#include "platform/win32/launch.h"
 
 #include <vector>
 
-#include "platform/scoped_handle.h"
-#include "platform/system_error.h"
+#include "platform/win32/scoped_handle.h"
+#include "platform/win32/system_error.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "platform/wide_text_memory.h"
+#include "platform/win32/wide_text_memory.h"
 
-#include "platform/text_win32.h"
+#include "platform/win32/text_win32.h"
 
 namespace platform {
 

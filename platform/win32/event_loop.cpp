@@ -1,6 +1,6 @@
-#include "platform/event_loop.h"
+#include "platform/win32/event_loop.h"
 
-#include "platform/event_loop_hooks.h"
+#include "platform/win32/event_loop_hooks.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/pending_list.h"
+#include "platform/win32/pending_list.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/window_runtime.h"
+#include "platform/win32/window_runtime.h"
 
 #include <windowsx.h>
 
@@ -6,11 +6,11 @@
 
 #include "model/dpi_scale.h"
 #include "model/window_identity.h"
-#include "platform/accessibility.h"
-#include "platform/control_subclass.h"
-#include "platform/display_scale.h"
-#include "platform/draw_colors.h"
-#include "platform/text_win32.h"
+#include "platform/win32/accessibility.h"
+#include "platform/win32/control_subclass.h"
+#include "platform/win32/display_scale.h"
+#include "platform/win32/draw_colors.h"
+#include "platform/win32/text_win32.h"
 #include "resources/resource_ids.h"
 
 namespace platform {

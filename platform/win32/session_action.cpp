@@ -1,7 +1,7 @@
-#include "platform/session_action.h"
+#include "platform/win32/session_action.h"
 
-#include "platform/scoped_handle.h"
-#include "platform/system_error.h"
+#include "platform/win32/scoped_handle.h"
+#include "platform/win32/system_error.h"
 
 namespace platform {
 

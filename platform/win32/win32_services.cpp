@@ -1,12 +1,12 @@
-#include "platform/win32_services.h"
+#include "platform/win32/win32_services.h"
 
-#include "platform/event_loop.h"
-#include "platform/keep_awake.h"
-#include "platform/launch.h"
-#include "platform/message_box.h"
-#include "platform/session_action.h"
-#include "platform/system_error.h"
-#include "platform/text_win32.h"
+#include "platform/win32/event_loop.h"
+#include "platform/win32/keep_awake.h"
+#include "platform/win32/launch.h"
+#include "platform/win32/message_box.h"
+#include "platform/win32/session_action.h"
+#include "platform/win32/system_error.h"
+#include "platform/win32/text_win32.h"
 
 namespace platform {
 

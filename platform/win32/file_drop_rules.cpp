@@ -1,4 +1,4 @@
-#include "platform/file_drop_rules.h"
+#include "platform/win32/file_drop_rules.h"
 
 namespace platform {
 

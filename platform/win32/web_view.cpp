@@ -2,7 +2,7 @@
 // through WebViewSite and navigated once. Every step of the control's set-up is checked; when the
 // control cannot be created (no browser engine) the host stays, white and empty, so the window
 // around it keeps its layout and the program goes on.
-#include "platform/web_view.h"
+#include "platform/win32/web_view.h"
 
 #include <exdisp.h>
 #include <ole2.h>
@@ -10,7 +10,7 @@
 
 #include <utility>
 
-#include "platform/web_view_site.h"
+#include "platform/win32/web_view_site.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/control_subclass.h"
+#include "platform/win32/control_subclass.h"
 
 #include <commctrl.h>
 
 #include <string>
 
-#include "platform/text_win32.h"
+#include "platform/win32/text_win32.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 // The container interfaces the browser control asks its host for. Everything the control might
 // negotiate (menus, toolbars, border space, undo) is declined; only the window and its place answer.
-#include "platform/web_view_site.h"
+#include "platform/win32/web_view_site.h"
 
 namespace platform {
 
