@@ -5,9 +5,10 @@
 #include <string>
 
 #include "platform/win32/event_loop.h"
+#include "platform/win32/program_path.h"
+#include "platform/win32/program_windows.h"
 #include "platform/win32/win32_services.h"
-#include "platform/win32/win32_shell.h"
-#include "platform/win32/window_runtime.h"
+#include "platform/win32/win32_window_requests.h"
 #include "scheduler/program_variables.h"
 #include "ui/app.h"
 #include "ui/window_tables.h"
@@ -16,42 +17,30 @@ namespace {
 
 // Relative paths typed or dropped into the path box refer to the program's own folder.
 void EnterProgramFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return;
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    const size_t slash = path.find_last_of(L"\\/");
-    if (slash == std::wstring::npos) return;
-    path.resize(slash == 2 && path[1] == L':' ? slash + 1 : slash);  // keep "C:\" a root
-    SetCurrentDirectoryW(path.c_str());
+    const std::wstring folder = platform::ProgramFolder();
+    if (!folder.empty()) SetCurrentDirectoryW(folder.c_str());
 }
 
 int RunProgram(HINSTANCE instance) {
     scheduler::ProgramVariables variables;
-    platform::WindowRuntime runtime(instance);
-    platform::Win32Services services(runtime.WideTexts());
-    platform::Win32Shell shell(runtime);
-    ui::App app(runtime, services, shell, variables);
-    runtime.SetSink(&app);
-    shell.SetSink(&app);
+    platform::ProgramWindows windows(instance);
+    platform::Win32Services services(windows.DroppedPath());
+    platform::Win32WindowRequests windowRequests(windows);
+    ui::App app(windows, services, windowRequests, variables);
+    windows.SetSink(&app);
+    windowRequests.SetSink(&app);
 
-    if (runtime.Load(ui::MainWindowDescription()) == nullptr) return 1;
-    runtime.NotifyCreated();
-    if (ui::MainWindowDescription().visible) runtime.SetVisible(model::ControlId::MainWindow, true);
+    if (windows.Load(ui::MainWindowDescription()) == nullptr) return 1;
+    windows.NotifyCreated();
+    if (ui::MainWindowDescription().visible) windows.SetVisible(model::ControlId::MainWindow, true);
     // A window closed during the start-up wait leaves nothing for the loop to wait for.
-    if (runtime.AnyWindowAlive()) platform::RunEventLoop();
+    if (windows.AnyWindowAlive()) platform::RunEventLoop();
 
     // The exit routine: the clock's text is the one program variable that holds memory.
     variables.currentTimeText.clear();
     variables.currentTimeText.shrink_to_fit();
-    runtime.SetSink(nullptr);
-    shell.SetSink(nullptr);
+    windows.SetSink(nullptr);
+    windowRequests.SetSink(nullptr);
     return 0;
 }
 

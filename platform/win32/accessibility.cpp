@@ -1,20 +1,23 @@
+// Accessible names and live regions for the controls: through the system's dynamic annotation where it
+// has one, else through a WM_GETOBJECT answer (named_accessible.cpp).
 #include "platform/win32/accessibility.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
 #include <wrl/client.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/win32/com_object.h"
 #include "platform/win32/named_accessible.h"
+#include "platform/win32/private_messages.h"
 
 namespace platform {
 namespace {
 
 using Microsoft::WRL::ComPtr;
-
-constexpr UINT_PTR kAccessibleSubclass = 3;
 
 // The annotation service's identifiers, spelled out here (the headers declare no __uuidof for them): the
 // uuid library's definitions would bring its whole GUID table into the program.
@@ -36,7 +39,7 @@ constexpr DWORD kLiveRegionChanged = 0x8019;
 
 // Serves a control's name to the system's annotation: computed when a client asks, so that a label's
 // name follows its text.
-class NameServer final : public IAccPropServer {
+class NameServer final : public ComObject<IAccPropServer> {
   public:
     NameServer(HWND hwnd, const model::ControlDescription& row) : hwnd_(hwnd), row_(row) {}
     // The control is gone: no name from now on.
@@ -49,14 +52,6 @@ class NameServer final : public IAccPropServer {
         *object = static_cast<IAccPropServer*>(this);
         AddRef();
         return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override {
-        return static_cast<ULONG>(InterlockedIncrement(&references_));
-    }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return static_cast<ULONG>(left);
     }
 
     HRESULT STDMETHODCALLTYPE GetPropValue(const BYTE*, DWORD, MSAAPROPID property, VARIANT* value,
@@ -74,9 +69,6 @@ class NameServer final : public IAccPropServer {
     }
 
   private:
-    ~NameServer() = default;
-
-    LONG references_ = 1;
     HWND hwnd_;
     const model::ControlDescription& row_;
 };
@@ -118,7 +110,7 @@ class AccessibleControl {
   private:
     bool AnnotateName() {
         if (annotations_ == nullptr) return false;
-        *nameServer_.ReleaseAndGetAddressOf() = new NameServer(hwnd_, row_);  // its first reference
+        nameServer_ = MakeComObject<NameServer>(hwnd_, row_);
         const MSAAPROPID property = kNameProperty;
         if (FAILED(annotations_->SetHwndPropServer(hwnd_, OBJID_CLIENT, CHILDID_SELF, &property, 1,
                                                    nameServer_.Get(), ANNO_THIS))) {
@@ -156,16 +148,19 @@ LRESULT CALLBACK AccessibleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         LRESULT result = 0;
         if (control->AnswerGetObject(wParam, lParam, &result)) return result;
     } else if (message == WM_NCDESTROY) {
+        // The subclass owned the control's record since Attach; it goes with the window.
+        const std::unique_ptr<AccessibleControl> owned(control);
         RemoveWindowSubclass(hwnd, AccessibleProc, kAccessibleSubclass);
-        delete control;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 void Attach(HWND hwnd, const model::ControlDescription& row, bool live) {
-    auto* control = new AccessibleControl(hwnd, row, live);
-    if (!SetWindowSubclass(hwnd, AccessibleProc, kAccessibleSubclass, reinterpret_cast<DWORD_PTR>(control)))
-        delete control;
+    auto control = std::make_unique<AccessibleControl>(hwnd, row, live);
+    // Once the subclass is in place it owns the record (AccessibleProc frees it at WM_NCDESTROY).
+    if (SetWindowSubclass(hwnd, AccessibleProc, kAccessibleSubclass,
+                          reinterpret_cast<DWORD_PTR>(control.get())))
+        control.release();
 }
 
 }  // namespace
@@ -176,10 +171,8 @@ void MakeAccessible(HWND hwnd, const model::ControlDescription& row) {
     // The edit field of a combo box is what has the keyboard focus: a screen reader names it too.
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
-    const bool combo =
-        row.kind == model::ControlKind::DropDownList || row.kind == model::ControlKind::EditableDropDown;
-    if (combo && !row.accessibleName.empty() && GetComboBoxInfo(hwnd, &info) && info.hwndItem != nullptr &&
-        info.hwndItem != hwnd)
+    if (model::IsComboBox(row.kind) && !row.accessibleName.empty() && GetComboBoxInfo(hwnd, &info) &&
+        info.hwndItem != nullptr && info.hwndItem != hwnd)
         Attach(info.hwndItem, row, false);
 }
 

@@ -1,17 +1,20 @@
+// The owners of activation contexts: the themed controls' context, the one in force when a window was
+// loaded, and a scoped activation.
 #include "platform/win32/activation_context.h"
+
+#include "platform/win32/program_path.h"
 
 namespace platform {
 
-bool ActivationContext::Activate(HMODULE module, int resourceId) {
+bool ActivationContext::Activate(int resourceId) {
     if (context_ != INVALID_HANDLE_VALUE) return Active();
-    wchar_t path[MAX_PATH]{};
-    GetModuleFileNameW(module, path, MAX_PATH);
+    const std::wstring path = ProgramPath();
     ACTCTXW request{};
     request.cbSize = sizeof(request);
     request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID | ACTCTX_FLAG_HMODULE_VALID;
-    request.hModule = module;
+    request.hModule = GetModuleHandleW(nullptr);
     request.lpResourceName = MAKEINTRESOURCEW(resourceId);
-    request.lpSource = path;
+    request.lpSource = path.c_str();
     context_ = CreateActCtxW(&request);
     if (context_ == INVALID_HANDLE_VALUE) return false;
     if (!ActivateActCtx(context_, &cookie_)) cookie_ = 0;

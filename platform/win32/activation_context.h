@@ -16,9 +16,9 @@ class ActivationContext {
     ActivationContext(const ActivationContext&) = delete;
     ActivationContext& operator=(const ActivationContext&) = delete;
 
-    // Creates and activates the context from manifest resource `resourceId` of `module`; false when
+    // Creates and activates the context from the program's manifest resource `resourceId`; false when
     // that failed (controls then keep the classic look). A second call does nothing.
-    bool Activate(HMODULE module, int resourceId);
+    bool Activate(int resourceId);
     bool Active() const { return cookie_ != 0; }
 
   private:

@@ -1,16 +1,16 @@
+// The two control subclasses: a group box that passes its children's notifications on, and an edit
+// box that follows an input rule.
 #include "platform/win32/control_subclass.h"
 
 #include <commctrl.h>
 
 #include <string>
 
+#include "platform/win32/private_messages.h"
 #include "platform/win32/text_win32.h"
 
 namespace platform {
 namespace {
-
-constexpr UINT_PTR kGroupBoxSubclass = 1;
-constexpr UINT_PTR kInputRuleSubclass = 2;
 
 bool IsForwardedToParent(UINT message) {
     return message == WM_COMMAND || message == WM_NOTIFY ||

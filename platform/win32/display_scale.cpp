@@ -4,13 +4,13 @@
 #include "platform/win32/display_scale.h"
 
 #include "model/dpi_scale.h"
+#include "platform/win32/scoped_win.h"
 
 namespace platform {
 
 int32_t SystemDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen != nullptr) ReleaseDC(nullptr, screen);
+    const ScopedScreenDc screen;
+    const int dpi = screen.Get() != nullptr ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
     return dpi > 0 ? dpi : model::kBaseDpi;
 }
 

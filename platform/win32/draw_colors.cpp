@@ -1,3 +1,4 @@
+// The colours controls and windows are drawn in, with and without high contrast.
 #include "platform/win32/draw_colors.h"
 
 namespace platform {

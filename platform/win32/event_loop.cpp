@@ -1,6 +1,7 @@
+// The thread's event loop and the waits that keep dispatching, with the message filter they share.
 #include "platform/win32/event_loop.h"
 
-#include "platform/win32/event_loop_hooks.h"
+#include "platform/win32/message_filter.h"
 
 namespace platform {
 namespace {

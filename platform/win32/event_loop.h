@@ -14,7 +14,15 @@ void ProcessPendingEvents();
 // dispatching everything that arrives meanwhile; <= 0 returns at once without dispatching anything.
 void WaitProcessingEvents(int32_t milliseconds);
 
+// The same wait over another millisecond tick counter (the program's is GetTickCount; tests give one
+// that wraps around).
+using TickSource = DWORD (*)();
+void WaitProcessingEvents(int32_t milliseconds, TickSource ticks);
+
 // Runs the thread's event loop until WM_QUIT; returns its exit code.
 int RunEventLoop();
+
+// Whether RunEventLoop has been entered on this thread: quit requests are posted only from then on.
+bool EventLoopStarted();
 
 }  // namespace platform

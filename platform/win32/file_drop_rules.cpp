@@ -1,3 +1,4 @@
+// The rules of a file drop: the effect for the keys held, the paths of a dropped list, their text.
 #include "platform/win32/file_drop_rules.h"
 
 namespace platform {

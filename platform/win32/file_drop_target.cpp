@@ -1,8 +1,13 @@
+// The program's OLE drop target: a COM object that takes file lists only, and its registration for
+// one window.
 #include "platform/win32/file_drop_target.h"
 
 #include <shellapi.h>
+#include <wrl/client.h>
 
+#include "platform/win32/com_object.h"
 #include "platform/win32/file_drop_rules.h"
+#include "platform/win32/scoped_win.h"
 
 namespace platform {
 
@@ -19,23 +24,18 @@ bool OffersFileList(IDataObject* data) {
 
 std::vector<std::wstring> ReadFileList(IDataObject* data) {
     FORMATETC format = FileListFormat();
-    STGMEDIUM medium{};
-    if (data->GetData(&format, &medium) != S_OK) return {};
-    std::vector<std::wstring> paths;
-    if (medium.tymed == TYMED_HGLOBAL && medium.hGlobal != nullptr) {
-        paths = DroppedPaths(static_cast<HDROP>(medium.hGlobal));
-    }
-    ReleaseStgMedium(&medium);
-    return paths;
+    ScopedStorageMedium medium;
+    if (data->GetData(&format, medium.Receive()) != S_OK) return {};
+    const STGMEDIUM& held = *medium.Receive();
+    if (held.tymed != TYMED_HGLOBAL || held.hGlobal == nullptr) return {};
+    return DroppedPaths(static_cast<HDROP>(held.hGlobal));
 }
 
 // The reference-counted object OLE holds while the window is registered. It refuses everything while
 // its window is disabled, so a disabled box takes no drops.
-class DropTargetObject final : public IDropTarget {
+class DropTargetObject final : public ComObject<IDropTarget> {
   public:
     explicit DropTargetObject(FileDropTarget::FilesReceived onFiles) : onFiles_(std::move(onFiles)) {}
-    DropTargetObject(const DropTargetObject&) = delete;
-    DropTargetObject& operator=(const DropTargetObject&) = delete;
 
     void SetWindow(HWND window) { window_ = window; }
 
@@ -48,14 +48,6 @@ class DropTargetObject final : public IDropTarget {
         }
         *object = nullptr;
         return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override {
-        return static_cast<ULONG>(InterlockedIncrement(&references_));
-    }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return static_cast<ULONG>(left);
     }
 
     HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keyState, POINTL, DWORD* effect) override {
@@ -91,14 +83,11 @@ class DropTargetObject final : public IDropTarget {
     }
 
   private:
-    ~DropTargetObject() = default;
-
     DWORD EffectFor(DWORD keyState, DWORD allowedEffects) const {
         if (!offersFiles_ || window_ == nullptr || !IsWindowEnabled(window_)) return DROPEFFECT_NONE;
         return FileDropEffect(keyState, allowedEffects);
     }
 
-    LONG references_ = 1;
     FileDropTarget::FilesReceived onFiles_;
     HWND window_ = nullptr;
     bool offersFiles_ = false;
@@ -108,21 +97,17 @@ class DropTargetObject final : public IDropTarget {
 
 class FileDropTarget::Impl {
   public:
-    explicit Impl(FilesReceived onFiles) : target(new DropTargetObject(std::move(onFiles))) {}
-    ~Impl() { target->Release(); }
-    Impl(const Impl&) = delete;
-    Impl& operator=(const Impl&) = delete;
+    explicit Impl(FilesReceived onFiles) : target(MakeComObject<DropTargetObject>(std::move(onFiles))) {}
 
-    DropTargetObject* target;
+    const Microsoft::WRL::ComPtr<DropTargetObject> target;
     HWND window = nullptr;
     bool attached = false;
 };
 
-FileDropTarget::FileDropTarget(FilesReceived onFiles) : impl_(new Impl(std::move(onFiles))) {}
+FileDropTarget::FileDropTarget(FilesReceived onFiles) : impl_(std::make_unique<Impl>(std::move(onFiles))) {}
 
 FileDropTarget::~FileDropTarget() {
     Withdraw();
-    delete impl_;
 }
 
 bool FileDropTarget::Attach(HWND window) {
@@ -130,7 +115,7 @@ bool FileDropTarget::Attach(HWND window) {
     impl_->attached = true;
     impl_->window = window;
     impl_->target->SetWindow(window);
-    return RegisterDragDrop(window, impl_->target) == S_OK;
+    return RegisterDragDrop(window, impl_->target.Get()) == S_OK;
 }
 
 void FileDropTarget::Withdraw() {
@@ -146,7 +131,7 @@ bool FileDropTarget::Attached() const {
 }
 
 IDropTarget* FileDropTarget::Target() const {
-    return impl_->target;
+    return impl_->target.Get();
 }
 
 }  // namespace platform

@@ -1,3 +1,5 @@
+// The Win32 half of keep-awake: asks Windows not to sleep on idle. When to ask is decided in
+// scheduler/keep_awake.cpp, which reaches this file through model::Services (Win32Services).
 #include "platform/win32/keep_awake.h"
 
 #include <windows.h>

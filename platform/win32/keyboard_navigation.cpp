@@ -1,5 +1,5 @@
 // Pre-translation of the thread's messages for the program's windows: the window-level keys.
-#include "platform/win32/window_runtime.h"
+#include "platform/win32/program_windows.h"
 
 namespace platform {
 namespace {
@@ -11,8 +11,11 @@ bool IsMouseMessage(UINT message) {
     return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
 }
 
+// GetKeyState's high bit: the key is down now.
+constexpr SHORT kKeyDownBit = static_cast<SHORT>(0x8000);
+
 bool ShiftDown() {
-    return (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    return (GetKeyState(VK_SHIFT) & kKeyDownBit) != 0;
 }
 
 // Moves the focus to `control` without the side effect an automatic radio button has when it gets
@@ -35,11 +38,11 @@ void FocusControl(HWND control) {
 
 }  // namespace
 
-bool WindowRuntime::PreTranslate(MSG& message) {
+bool ProgramWindows::PreTranslate(MSG& message) {
     const bool keyboard = IsKeyboardMessage(message.message);
     if ((!keyboard && !IsMouseMessage(message.message)) || message.hwnd == nullptr) return false;
     HWND root = GetAncestor(message.hwnd, GA_ROOT);
-    if (WindowIdOfHandle(root) == ControlId::None) return false;
+    if (WindowOfHandle(root) == nullptr) return false;
     if (keyboard && !IsWindowEnabled(message.hwnd)) return false;
 
     HWND webHost = webView_.Host();
@@ -71,15 +74,15 @@ bool WindowRuntime::PreTranslate(MSG& message) {
     }
 }
 
-bool WindowRuntime::MoveFocusByTab(HWND root, bool backwards) {
-    const WindowRecord* window = WindowOf(WindowIdOfHandle(root));
-    if (window == nullptr || window->description == nullptr) return false;
+bool ProgramWindows::MoveFocusByTab(HWND root, bool backwards) {
+    const TopLevelWindow* window = WindowOfHandle(root);
+    if (window == nullptr || window->Description() == nullptr) return false;
     // Every Tab stop of the window in table order (the group box's children included); the walk
     // skips the hidden and disabled ones and starts from the focused control's place.
     std::vector<std::pair<HWND, bool>> stops;
     int current = -1;
     HWND focus = GetFocus();
-    for (const auto& row : window->description->controls) {
+    for (const auto& row : window->Description()->controls) {
         HWND control = ControlWindow(row.id);
         if (!row.tabStop || control == nullptr) continue;
         if (focus != nullptr && (focus == control || IsChild(control, focus)))

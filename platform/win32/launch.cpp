@@ -1,8 +1,9 @@
+// Starting a program from a path or command line, with CreateProcessW and no shell.
 #include "platform/win32/launch.h"
 
 #include <vector>
 
-#include "platform/win32/scoped_handle.h"
+#include "platform/win32/scoped_win.h"
 #include "platform/win32/system_error.h"
 
 namespace platform {

@@ -1,3 +1,4 @@
+// The program's message box: task-modal, GBK texts.
 #include "platform/win32/message_box.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// The standard accessible object of a control wrapped to give the control's accessible name.
 #include "platform/win32/named_accessible.h"
 
 #include <utility>
@@ -23,10 +24,7 @@ ComPtr<NamedAccessible> NamedAccessible::Create(HWND hwnd, const model::ControlD
                                          reinterpret_cast<void**>(inner.GetAddressOf()))) ||
         inner == nullptr)
         return nullptr;
-    // Handed over with its first reference (ComPtr's Attach would take a second one here).
-    ComPtr<NamedAccessible> object;
-    *object.GetAddressOf() = new NamedAccessible(hwnd, row, std::move(inner));
-    return object;
+    return MakeComObject<NamedAccessible>(hwnd, row, std::move(inner));
 }
 
 void NamedAccessible::Detach() {
@@ -48,16 +46,6 @@ HRESULT NamedAccessible::QueryInterface(REFIID riid, void** object) {
     if ((riid == __uuidof(IEnumVARIANT) || riid == __uuidof(IOleWindow)) && inner_ != nullptr)
         return inner_->QueryInterface(riid, object);
     return E_NOINTERFACE;
-}
-
-ULONG NamedAccessible::AddRef() {
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-}
-
-ULONG NamedAccessible::Release() {
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
 }
 
 HRESULT NamedAccessible::GetTypeInfoCount(UINT* count) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/window_description.h"
+#include "platform/win32/com_object.h"
 
 namespace platform {
 
@@ -22,17 +23,19 @@ std::wstring AccessibleNameNow(HWND hwnd, const model::ControlDescription& row);
 // A client may keep the object after the control is gone: Detach (called when the control is being
 // destroyed) drops the standard object and cuts off clients in other processes; from then on every
 // call fails with RPC_E_DISCONNECTED and the object lives on only as long as someone holds it.
-class NamedAccessible final : public IAccessible {
+class NamedAccessible final : public ComObject<IAccessible> {
   public:
+    NamedAccessible(HWND hwnd, const model::ControlDescription& row,
+                    Microsoft::WRL::ComPtr<IAccessible> inner)
+        : hwnd_(hwnd), row_(&row), inner_(std::move(inner)) {}
+
     // A new object, or null when the system gives no standard object.
     static Microsoft::WRL::ComPtr<NamedAccessible> Create(HWND hwnd, const model::ControlDescription& row);
     void Detach();
 
     // IUnknown: IAccessible and IDispatch are this object; IEnumVARIANT and IOleWindow (the children
-    // and the window) are the standard object's.
+    // and the window) are the standard object's. The count is ComObject's.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     // IDispatch
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
@@ -67,11 +70,6 @@ class NamedAccessible final : public IAccessible {
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
   private:
-    NamedAccessible(HWND hwnd, const model::ControlDescription& row,
-                    Microsoft::WRL::ComPtr<IAccessible> inner)
-        : hwnd_(hwnd), row_(&row), inner_(std::move(inner)) {}
-    ~NamedAccessible() = default;
-
     // Calls `call` on the standard object, or fails once the control is gone. The object is held for
     // the call: a call that destroys the control (a default action) detaches this one meanwhile.
     template <typename Call>
@@ -80,7 +78,6 @@ class NamedAccessible final : public IAccessible {
         return inner != nullptr ? call(inner.Get()) : RPC_E_DISCONNECTED;
     }
 
-    LONG references_ = 1;
     HWND hwnd_;
     const model::ControlDescription* row_;
     Microsoft::WRL::ComPtr<IAccessible> inner_;

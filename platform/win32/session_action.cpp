@@ -1,26 +1,31 @@
+// Session requests (shut down, restart, log off): the privilege, the flags and ExitWindowsEx.
 #include "platform/win32/session_action.h"
 
-#include "platform/win32/scoped_handle.h"
+#include "platform/win32/scoped_win.h"
 #include "platform/win32/system_error.h"
 
 namespace platform {
 
-std::optional<UINT> SessionFlags(int32_t action, bool force, bool isNtPlatform) {
-    UINT flags = 0;
+namespace {
+
+std::optional<UINT> ActionFlags(model::SessionAction action, bool isNtPlatform) {
     switch (action) {
-        case 1:
-            flags = isNtPlatform ? EWX_POWEROFF : EWX_SHUTDOWN;
-            break;
-        case 2:
-            flags = EWX_REBOOT;
-            break;
-        case 3:
-            flags = EWX_LOGOFF;
-            break;
-        default:
-            return std::nullopt;
+        case model::SessionAction::ShutDown:
+            return isNtPlatform ? EWX_POWEROFF : EWX_SHUTDOWN;
+        case model::SessionAction::Restart:
+            return EWX_REBOOT;
+        case model::SessionAction::LogOff:
+            return EWX_LOGOFF;
     }
-    return force ? flags | EWX_FORCE : flags;
+    return std::nullopt;  // a value outside the enumeration
+}
+
+}  // namespace
+
+std::optional<UINT> SessionFlags(model::SessionAction action, bool force, bool isNtPlatform) {
+    const std::optional<UINT> flags = ActionFlags(action, isNtPlatform);
+    if (!flags) return std::nullopt;
+    return force ? *flags | EWX_FORCE : *flags;
 }
 
 bool IsNtPlatform() {
@@ -63,12 +68,13 @@ const SessionSystem& Win32SessionSystem() {
     return system;
 }
 
-model::RequestResult RequestSessionAction(int32_t action, bool force, const SessionSystem& system) {
-    if (action < 1 || action > 3) return {false, ERROR_INVALID_PARAMETER};
+model::RequestResult RequestSessionAction(model::SessionAction action, bool force,
+                                          const SessionSystem& system) {
+    if (!ActionFlags(action, false)) return {false, ERROR_INVALID_PARAMETER};
     const model::RequestResult privilege = system.enableShutdownPrivilege();
     if (!privilege.succeeded) return privilege;
     // Only a shut-down depends on the platform family.
-    const bool isNt = action == 1 && system.isNtPlatform();
+    const bool isNt = action == model::SessionAction::ShutDown && system.isNtPlatform();
     const std::optional<UINT> flags = SessionFlags(action, force, isNt);
     if (!flags) return {false, ERROR_INVALID_PARAMETER};
     return system.exitWindows(*flags, kSessionReason);

@@ -14,10 +14,10 @@ namespace platform {
 constexpr DWORD kSessionReason =
     SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER | SHTDN_REASON_FLAG_PLANNED;
 
-// The ExitWindowsEx flags for a session action (1 shut down, 2 restart, 3 log off), with EWX_FORCE
-// added when `force`; shut-down powers off on the NT family and only halts elsewhere. No value for
-// any other action: it requests nothing.
-std::optional<UINT> SessionFlags(int32_t action, bool force, bool isNtPlatform);
+// The ExitWindowsEx flags for a session action, with EWX_FORCE added when `force`; shut-down powers
+// off on the NT family and only halts elsewhere. No value for a value outside the enumeration: it
+// requests nothing.
+std::optional<UINT> SessionFlags(model::SessionAction action, bool force, bool isNtPlatform);
 
 // Whether GetVersionEx reports VER_PLATFORM_WIN32_NT.
 bool IsNtPlatform();
@@ -37,9 +37,9 @@ struct SessionSystem {
 const SessionSystem& Win32SessionSystem();
 
 // Asks for a shut-down, restart or log-off with the planned reason. Fails with ERROR_INVALID_PARAMETER
-// when the action is out of range (nothing touched), with the privilege's error when it cannot be
+// for a value outside the enumeration (nothing touched), with the privilege's error when it cannot be
 // enabled (nothing requested, log-off included), and with ExitWindowsEx's error when it refuses.
-model::RequestResult RequestSessionAction(int32_t action, bool force,
+model::RequestResult RequestSessionAction(model::SessionAction action, bool force,
                                           const SessionSystem& system = Win32SessionSystem());
 
 }  // namespace platform

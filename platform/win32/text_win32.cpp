@@ -1,3 +1,4 @@
+// Text at the Win32 boundary: GBK to UTF-16 and back with code page 936, and a window's text.
 #include "platform/win32/text_win32.h"
 
 namespace platform {

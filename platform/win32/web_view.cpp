@@ -10,6 +10,11 @@
 
 #include <utility>
 
+#include "platform/win32/base_window.h"
+#include "platform/win32/com_object.h"
+#include "platform/win32/private_messages.h"
+#include "platform/win32/program_path.h"
+#include "platform/win32/scoped_win.h"
 #include "platform/win32/web_view_site.h"
 
 namespace platform {
@@ -21,8 +26,6 @@ constexpr wchar_t kHostClass[] = L"HezhouTimer.WebViewHost";
 constexpr wchar_t kResourcePage[] = L"announcement.html";
 // Text size on the control's scale of 0 (smallest) to 4 (largest).
 constexpr LONG kTextSize = 2;
-// Posted to the host to build the browser control later (Embedding::Queued).
-constexpr UINT kEmbedMessage = WM_APP + 20;
 
 void Report(const wchar_t* step, HRESULT result) {
     wchar_t line[96];
@@ -35,25 +38,24 @@ bool IsInputMessage(UINT message) {
            (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
 }
 
-std::wstring OwnPath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
 }  // namespace
 
-class WebView::Impl {
+// The host window and the browser control in it: one object per strip, attached to its window.
+class WebView::HostWindow : public BaseWindow<HostWindow> {
   public:
-    HWND host = nullptr;
     std::wstring pendingAddress;  // the address of a queued embedding
+
+    static bool RegisterHostClass() {
+        WNDCLASSEXW wc{};
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+        wc.lpszClassName = kHostClass;
+        return RegisterWindowClass(wc);
+    }
+    bool Create(HWND parent, int id, int left, int top, int width, int height) {
+        const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP;
+        return CreateAttached(0, kHostClass, L"", style, left, top, width, height, parent, id) != nullptr;
+    }
 
     bool HasBrowser() const { return browser_ != nullptr; }
 
@@ -72,54 +74,60 @@ class WebView::Impl {
         return active->TranslateAccelerator(&message) == S_OK;
     }
 
-    void FitToHost() {
-        ComPtr<IOleInPlaceObject> inPlace;
-        if (object_ == nullptr || host == nullptr || FAILED(object_.As(&inPlace))) return;
-        RECT rect{};
-        GetClientRect(host, &rect);
-        inPlace->SetObjectRects(&rect, &rect);
-    }
-
-    // Gives the keyboard focus to the control's own window (the user tabbed into the strip).
-    void Activate() {
-        if (object_ == nullptr || host == nullptr) return;
-        RECT rect{};
-        GetClientRect(host, &rect);
-        const HRESULT result = object_->DoVerb(OLEIVERB_UIACTIVATE, nullptr, site_, 0, host, &rect);
-        if (FAILED(result)) Report(L"DoVerb(UIACTIVATE)", result);
-    }
-
     // Deactivates and releases the control and the site; the host window is left alone. The members
     // are cleared first, so that messages the control sends while it closes find no control.
     void ReleaseBrowser() {
         browser_.Reset();
-        ComPtr<IOleObject> object = std::move(object_);
-        WebViewSite* site = site_;
-        site_ = nullptr;
+        const ComPtr<IOleObject> object = std::move(object_);
+        const ComPtr<WebViewSite> site = std::move(site_);
         if (object != nullptr) {
             ComPtr<IOleInPlaceObject> inPlace;
             if (SUCCEEDED(object.As(&inPlace))) inPlace->InPlaceDeactivate();
             object->Close(OLECLOSE_NOSAVE);
             object->SetClientSite(nullptr);
         }
-        if (site != nullptr) {
-            site->Detach();
-            site->Release();
-        }
-    }
-
-    static bool RegisterHostClass(HINSTANCE instance) {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = HostProc;
-        wc.hInstance = instance;
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-        wc.lpszClassName = kHostClass;
-        return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+        if (site != nullptr) site->Detach();
     }
 
   private:
+    friend BaseWindow<HostWindow>;
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+        switch (message) {
+            case WM_SIZE:
+                FitToHost();
+                return 0;
+            case kEmbedBrowserMessage:
+                if (!HasBrowser()) Embed(std::exchange(pendingAddress, {}));
+                return 0;
+            case WM_SETFOCUS:
+                Activate();
+                return 0;
+            case WM_DESTROY:
+                ReleaseBrowser();
+                return 0;
+            default:
+                return DefWindowProcW(Hwnd(), message, wParam, lParam);
+        }
+    }
+
+    void FitToHost() {
+        ComPtr<IOleInPlaceObject> inPlace;
+        if (object_ == nullptr || Hwnd() == nullptr || FAILED(object_.As(&inPlace))) return;
+        RECT rect{};
+        GetClientRect(Hwnd(), &rect);
+        inPlace->SetObjectRects(&rect, &rect);
+    }
+
+    // Gives the keyboard focus to the control's own window (the user tabbed into the strip).
+    void Activate() {
+        if (object_ == nullptr || Hwnd() == nullptr) return;
+        RECT rect{};
+        GetClientRect(Hwnd(), &rect);
+        const HRESULT result = object_->DoVerb(OLEIVERB_UIACTIVATE, nullptr, site_.Get(), 0, Hwnd(), &rect);
+        if (FAILED(result)) Report(L"DoVerb(UIACTIVATE)", result);
+    }
+
     bool CreateBrowser() {
         ComPtr<IOleObject> object;
         HRESULT result =
@@ -130,12 +138,12 @@ class WebView::Impl {
             return false;
         }
         object_ = object;
-        site_ = new WebViewSite(host);
-        result = object_->SetClientSite(site_);
+        site_ = MakeComObject<WebViewSite>(Hwnd());
+        result = object_->SetClientSite(site_.Get());
         if (FAILED(result)) return Fail(L"SetClientSite", result);
         RECT rect{};
-        GetClientRect(host, &rect);
-        result = object_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site_, 0, host, &rect);
+        GetClientRect(Hwnd(), &rect);
+        result = object_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site_.Get(), 0, Hwnd(), &rect);
         if (FAILED(result)) return Fail(L"DoVerb(INPLACEACTIVATE)", result);
         result = object_.As(&browser_);
         if (FAILED(result)) return Fail(L"QueryInterface(IWebBrowser2)", result);
@@ -164,108 +172,74 @@ class WebView::Impl {
     }
 
     void Navigate(const std::wstring& address) {
-        BSTR url = SysAllocString(address.empty() ? L"about:blank" : address.c_str());
-        if (url == nullptr) {
+        const ScopedBstr url(address.empty() ? std::wstring_view(L"about:blank")
+                                             : std::wstring_view(address));
+        if (url.Get() == nullptr) {
             Report(L"SysAllocString", E_OUTOFMEMORY);
             return;
         }
         VARIANT none;
         VariantInit(&none);
-        const HRESULT result = browser_->Navigate(url, &none, &none, &none, &none);
-        SysFreeString(url);
+        const HRESULT result = browser_->Navigate(url.Get(), &none, &none, &none, &none);
         if (FAILED(result)) Report(L"Navigate", result);
     }
 
-    static LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
     ComPtr<IOleObject> object_;
     ComPtr<IWebBrowser2> browser_;
-    WebViewSite* site_ = nullptr;
+    ComPtr<WebViewSite> site_;
 };
 
-LRESULT CALLBACK WebView::Impl::HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (impl == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-    switch (message) {
-        case WM_SIZE:
-            impl->FitToHost();
-            return 0;
-        case kEmbedMessage:
-            if (!impl->HasBrowser()) impl->Embed(std::exchange(impl->pendingAddress, {}));
-            return 0;
-        case WM_SETFOCUS:
-            impl->Activate();
-            return 0;
-        case WM_DESTROY:
-            impl->ReleaseBrowser();
-            return 0;
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            impl->host = nullptr;
-            break;
-        default:
-            break;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
+WebView::WebView() = default;
 
 WebView::~WebView() {
     Destroy();
-    delete impl_;
 }
 
 HWND WebView::Create(HWND parent, int id, int left, int top, int width, int height, const wchar_t* address,
                      Embedding embedding) {
-    if (impl_ != nullptr && impl_->host != nullptr) return impl_->host;
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!Impl::RegisterHostClass(instance)) return nullptr;
-    if (impl_ == nullptr) impl_ = new Impl;
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP;
-    impl_->host = CreateWindowExW(0, kHostClass, L"", style, left, top, width, height, parent,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, impl_);
-    if (impl_->host == nullptr) return nullptr;
+    if (host_ != nullptr && host_->Hwnd() != nullptr) return host_->Hwnd();
+    if (!HostWindow::RegisterHostClass()) return nullptr;
+    if (host_ == nullptr) host_ = std::make_unique<HostWindow>();
+    if (!host_->Create(parent, id, left, top, width, height)) return nullptr;
     std::wstring target = address != nullptr ? std::wstring(address) : DefaultAddress();
     switch (embedding) {
         case Embedding::Now:
-            impl_->Embed(target);
+            host_->Embed(target);
             break;
         case Embedding::Queued:
-            impl_->pendingAddress = std::move(target);
-            PostMessageW(impl_->host, kEmbedMessage, 0, 0);
+            host_->pendingAddress = std::move(target);
+            PostMessageW(host_->Hwnd(), kEmbedBrowserMessage, 0, 0);
             break;
     }
-    return impl_->host;
+    return host_->Hwnd();
 }
 
 bool WebView::TranslateAccelerator(MSG& message) {
-    if (impl_ == nullptr || impl_->host == nullptr || !IsInputMessage(message.message)) return false;
+    HWND host = Host();
+    if (host == nullptr || !IsInputMessage(message.message)) return false;
     HWND focus = GetFocus();
-    if (focus == nullptr || (focus != impl_->host && !IsChild(impl_->host, focus))) return false;
-    return impl_->TranslateAccelerator(message);
+    if (focus == nullptr || (focus != host && !IsChild(host, focus))) return false;
+    return host_->TranslateAccelerator(message);
 }
 
 bool WebView::HasBrowser() const {
-    return impl_ != nullptr && impl_->HasBrowser();
+    return host_ != nullptr && host_->HasBrowser();
 }
 
 HWND WebView::Host() const {
-    return impl_ != nullptr ? impl_->host : nullptr;
+    return host_ != nullptr ? host_->Hwnd() : nullptr;
 }
 
 void WebView::Destroy() {
-    if (impl_ == nullptr) return;
-    impl_->ReleaseBrowser();
-    if (impl_->host != nullptr) DestroyWindow(impl_->host);
+    if (host_ == nullptr) return;
+    host_->ReleaseBrowser();
+    if (host_->Hwnd() != nullptr) DestroyWindow(host_->Hwnd());
 }
 
 std::wstring WebView::DefaultAddress() {
     const wchar_t* configured = ConfiguredAnnouncementAddress();
     if (configured != nullptr && configured[0] != L'\0') return configured;
-    const std::wstring path = OwnPath();
+    const std::wstring path = ProgramPath();
     if (path.empty()) return {};
     return L"res://" + path + L"/" + kResourcePage;
 }

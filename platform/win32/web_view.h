@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -15,7 +16,7 @@ const wchar_t* ConfiguredAnnouncementAddress();
 // navigated once to the announcement address. Without a browser engine the host stays white and empty.
 class WebView {
   public:
-    WebView() = default;
+    WebView();
     ~WebView();
     WebView(const WebView&) = delete;
     WebView& operator=(const WebView&) = delete;
@@ -46,8 +47,8 @@ class WebView {
     static std::wstring DefaultAddress();
 
   private:
-    class Impl;
-    Impl* impl_ = nullptr;
+    class HostWindow;
+    std::unique_ptr<HostWindow> host_;  // made at the first Create
 };
 
 }  // namespace platform

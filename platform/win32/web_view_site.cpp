@@ -20,16 +20,6 @@ STDMETHODIMP WebViewSite::QueryInterface(REFIID iid, void** object) {
     return S_OK;
 }
 
-STDMETHODIMP_(ULONG) WebViewSite::AddRef() {
-    return ++references_;
-}
-
-STDMETHODIMP_(ULONG) WebViewSite::Release() {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-}
-
 STDMETHODIMP WebViewSite::SaveObject() {
     return E_NOTIMPL;
 }

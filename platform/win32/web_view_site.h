@@ -3,21 +3,19 @@
 #include <ole2.h>
 #include <windows.h>
 
+#include "platform/win32/com_object.h"
+
 namespace platform {
 
 // The container side of an in-place activated browser control: the client site, the in-place site
 // and the frame, all backed by one host window. The control sees no menus, no toolbars and no
 // border space; its window fills the host's client area.
-class WebViewSite final : public IOleClientSite, public IOleInPlaceSite, public IOleInPlaceFrame {
+class WebViewSite final : public ComObject<IOleClientSite, IOleInPlaceSite, IOleInPlaceFrame> {
   public:
     explicit WebViewSite(HWND host) : host_(host) {}
-    WebViewSite(const WebViewSite&) = delete;
-    WebViewSite& operator=(const WebViewSite&) = delete;
 
-    // IUnknown
+    // IUnknown (the count is ComObject's)
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     // IOleClientSite
     STDMETHODIMP SaveObject() override;
@@ -62,10 +60,7 @@ class WebViewSite final : public IOleClientSite, public IOleInPlaceSite, public 
     void Detach() { host_ = nullptr; }
 
   private:
-    ~WebViewSite() = default;
-
     HWND host_;
-    ULONG references_ = 1;
 };
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+// model::Services over Win32: each service handed to the file that does it.
 #include "platform/win32/win32_services.h"
 
 #include "platform/win32/event_loop.h"
@@ -18,12 +19,12 @@ void Win32Services::WaitProcessingEvents(int32_t milliseconds) {
     platform::WaitProcessingEvents(milliseconds);
 }
 
-model::RequestResult Win32Services::RequestSessionAction(int32_t action, bool force) {
+model::RequestResult Win32Services::RequestSessionAction(model::SessionAction action, bool force) {
     return platform::RequestSessionAction(action, force);
 }
 
 model::RequestResult Win32Services::LaunchProgram(std::string_view commandLine) {
-    return platform::LaunchProgram(wideTexts_.ToWide(commandLine));
+    return platform::LaunchProgram(droppedPath_.ToWide(commandLine));
 }
 
 void Win32Services::ShowMessageBox(std::string_view message, std::string_view caption) {

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "model/services.h"
-#include "platform/win32/wide_text_memory.h"
+#include "platform/win32/dropped_path_memory.h"
 
 namespace platform {
 
@@ -11,12 +11,12 @@ namespace platform {
 // program launch, message box, beep, the request to keep the computer awake and the system's error texts.
 class Win32Services : public model::Services {
   public:
-    // `wideTexts` restores a dropped path's characters outside code page 936 in the command line.
-    explicit Win32Services(const WideTextMemory& wideTexts) : wideTexts_(wideTexts) {}
+    // `droppedPath` restores a dropped path's characters outside code page 936 in the command line.
+    explicit Win32Services(const DroppedPathMemory& droppedPath) : droppedPath_(droppedPath) {}
 
     core::DateTime CurrentTime() override;
     void WaitProcessingEvents(int32_t milliseconds) override;
-    model::RequestResult RequestSessionAction(int32_t action, bool force) override;
+    model::RequestResult RequestSessionAction(model::SessionAction action, bool force) override;
     model::RequestResult LaunchProgram(std::string_view commandLine) override;
     void ShowMessageBox(std::string_view message, std::string_view caption) override;
     void PlayBeep() override;
@@ -25,7 +25,7 @@ class Win32Services : public model::Services {
     core::Text SystemErrorText(uint32_t errorCode) override;
 
   private:
-    const WideTextMemory& wideTexts_;
+    const DroppedPathMemory& droppedPath_;
 };
 
 }  // namespace platform

@@ -25,7 +25,7 @@ int wmain() {
         return 5;
     }
     Note("requesting");
-    const model::RequestResult result = platform::RequestSessionAction(3, true);
+    const model::RequestResult result = platform::RequestSessionAction(model::SessionAction::LogOff, true);
     std::printf("result=%d error=%lu\n", result.succeeded ? 1 : 0,
                 static_cast<unsigned long>(result.errorCode));
     std::fflush(stdout);

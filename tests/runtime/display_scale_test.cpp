@@ -24,10 +24,6 @@ using model::ScaleToDpi;
 // Each scale in turn, ending at 96 DPI (where the prefix of the test run is).
 constexpr int32_t kScales[] = {120, 144, 192, 96};
 
-bool IsCombo(ControlKind kind) {
-    return kind == ControlKind::DropDownList || kind == ControlKind::EditableDropDown;
-}
-
 bool IsWindowKind(ControlKind kind) {
     return kind != ControlKind::Timer && kind != ControlKind::FileDropTarget;
 }
@@ -71,7 +67,7 @@ class RealTablesTest : public ::testing::Test {
     using Window = std::pair<HWND, const model::WindowDescription*>;
 
     void SetUp() override {
-        runtime = std::make_unique<platform::WindowRuntime>(GetModuleHandleW(nullptr));
+        runtime = std::make_unique<platform::ProgramWindows>(GetModuleHandleW(nullptr));
         main = runtime->Load(ui::MainWindowDescription());
         warning = runtime->Load(ui::WarningWindowDescription());
         ASSERT_NE(main, nullptr);
@@ -100,7 +96,7 @@ class RealTablesTest : public ::testing::Test {
         return suggested;
     }
 
-    std::unique_ptr<platform::WindowRuntime> runtime;
+    std::unique_ptr<platform::ProgramWindows> runtime;
     HWND main = nullptr;
     HWND warning = nullptr;
 };
@@ -126,7 +122,7 @@ TEST_F(RealTablesTest, AChangeOfScaleRescalesEveryControlAndFontInPlace) {
                 EXPECT_EQ(r.left, place.left);
                 EXPECT_EQ(r.top, place.top);
                 EXPECT_EQ(r.right - r.left, place.width);
-                if (!IsCombo(row.kind)) {
+                if (!model::IsComboBox(row.kind)) {
                     EXPECT_EQ(r.bottom - r.top, place.height);
                 }
                 if (row.kind == ControlKind::WebView) continue;
@@ -138,7 +134,7 @@ TEST_F(RealTablesTest, AChangeOfScaleRescalesEveryControlAndFontInPlace) {
                 } else {
                     EXPECT_EQ(height, MulDiv(stockHeight, dpi, systemDpi));
                 }
-                if (!IsCombo(row.kind)) continue;
+                if (!model::IsComboBox(row.kind)) continue;
                 // Field and open list stay 160 pixels (at 96 DPI) tall together (Wine reports the list
                 // alone below the field's top, Windows both), and the items are one pixel (at 96 DPI)
                 // taller than a plain combo box's in the same font.

@@ -15,7 +15,7 @@ EXECUTION_STATE StateLeft(EXECUTION_STATE probe) {
 }
 
 TEST(KeepAwakeTest, TheRequestKeepsTheSystemButNotTheDisplayAwakeUntilReleased) {
-    platform::WideTextMemory wideTexts;
+    platform::DroppedPathMemory wideTexts;
     platform::Win32Services services(wideTexts);
 
     services.RequestKeepAwake();

@@ -48,7 +48,7 @@ std::wstring Quoted(const fs::path& path) {
 class LaunchTest : public testing::Test {
   protected:
     ScratchDir scratch_;
-    platform::WideTextMemory wideTexts_;
+    platform::DroppedPathMemory wideTexts_;
     platform::Win32Services services_{wideTexts_};
 };
 

@@ -1,22 +1,23 @@
-#include "platform/win32/pending_list.h"
+// The list rules of a combo box (model/combo_list.h).
+#include "model/combo_list.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace model {
 
-void PendingList::Reset(const model::ControlDescription& row) {
+void ComboList::Reset(const ControlDescription& row) {
     items_.clear();
     for (const auto& item : row.items) items_.push_back({item, 0});
-    text_ = row.kind == model::ControlKind::EditableDropDown ? row.content : core::Text{};
+    text_ = row.kind == ControlKind::EditableDropDown ? row.content : core::Text{};
     selected_ = -1;
     if (row.selected >= 0) Select(row.selected);
 }
 
-void PendingList::Add(std::string_view text, int32_t value) {
+void ComboList::Add(std::string_view text, int32_t value) {
     items_.push_back({core::Text(text), value});
 }
 
-void PendingList::Select(int32_t index) {
+void ComboList::Select(int32_t index) {
     if (index < 0 || items_.empty()) {
         selected_ = -1;
         text_.clear();
@@ -26,10 +27,10 @@ void PendingList::Select(int32_t index) {
     text_ = items_[static_cast<size_t>(selected_)].text;
 }
 
-void PendingList::Clear() {
+void ComboList::Clear() {
     items_.clear();
     selected_ = -1;
     text_.clear();
 }
 
-}  // namespace platform
+}  // namespace model

@@ -3,17 +3,17 @@
 #include <windows.h>
 
 #include "model/event_sink.h"
-#include "model/shell.h"
+#include "model/window_requests.h"
 #include "platform/win32/activation_context.h"
 #include "platform/win32/file_drop_target.h"
-#include "platform/win32/window_runtime.h"
+#include "platform/win32/program_windows.h"
 
 namespace platform {
 
-// The window-level requests of the handlers over the window runtime.
-class Win32Shell final : public model::Shell {
+// The window-level requests of the handlers (model::WindowRequests) over ProgramWindows.
+class Win32WindowRequests final : public model::WindowRequests {
   public:
-    explicit Win32Shell(WindowRuntime& runtime);
+    explicit Win32WindowRequests(ProgramWindows& windows);
 
     // Receives the dropped files; may be null.
     void SetSink(model::EventSink* sink) { sink_ = sink; }
@@ -28,7 +28,7 @@ class Win32Shell final : public model::Shell {
   private:
     void OnFilesReceived(const std::wstring& text);
 
-    WindowRuntime& runtime_;
+    ProgramWindows& windows_;
     model::EventSink* sink_ = nullptr;
     ActivationContext look_;
     FileDropTarget dropTarget_;

@@ -5,10 +5,11 @@
 
 namespace model {
 
-// Window-level requests the start-up, selection and exit handlers make of the window runtime.
-class Shell {
+// Window-level requests the start-up, selection and exit handlers make of the platform: the look of
+// new controls, loading and destroying windows, the file drop target.
+class WindowRequests {
   public:
-    virtual ~Shell() = default;
+    virtual ~WindowRequests() = default;
 
     // From now on standard controls created on this thread get the themed common-controls look;
     // controls that exist already keep theirs.

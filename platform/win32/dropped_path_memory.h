@@ -11,7 +11,7 @@ namespace platform {
 // character outside code page 936 into '?'; a GBK text they hand back that is the GBK form of the
 // remembered path becomes that path again, so the box shows and the launch starts exactly the file
 // that was dropped.
-class WideTextMemory {
+class DroppedPathMemory {
   public:
     void Remember(std::wstring wide);
     // The remembered wide text when `gbk` is its GBK form; otherwise `gbk` converted.

@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "model/shell.h"
+#include "model/window_requests.h"
 #include "tests/sim/sim_controls.h"
 
 namespace sim {
 
 // The window-level requests over the in-memory controls; the drop target attaches once, as the real
 // one does. Destruction requests are recorded (the simulation carries out the main window's).
-class SimShell final : public model::Shell {
+class SimWindowRequests final : public model::WindowRequests {
   public:
-    explicit SimShell(SimControls& controls) : controls_(controls) {}
+    explicit SimWindowRequests(SimControls& controls) : controls_(controls) {}
 
     void EnableCustomControlLook() override { customLook = true; }
     void LoadWindow(const model::WindowDescription& description) override {

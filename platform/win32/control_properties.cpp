@@ -1,10 +1,10 @@
-// The control properties over the real windows.
+// The control properties (model::Controls) over the real windows: ProgramWindows' reads and writes.
 #include <algorithm>
 
 #include "model/window_identity.h"
 #include "platform/win32/accessibility.h"
+#include "platform/win32/program_windows.h"
 #include "platform/win32/text_win32.h"
-#include "platform/win32/window_runtime.h"
 
 namespace platform {
 namespace {
@@ -15,29 +15,29 @@ bool HasStyle(HWND hwnd, DWORD style) {
 
 }  // namespace
 
-bool WindowRuntime::Visible(ControlId id) const {
+bool ProgramWindows::Visible(ControlId id) const {
     HWND hwnd = Handle(id);
     return hwnd != nullptr && HasStyle(hwnd, WS_VISIBLE);
 }
 
-void WindowRuntime::SetVisible(ControlId id, bool visible) {
-    if (WindowRecord* window = WindowOf(id)) {
+void ProgramWindows::SetVisible(ControlId id, bool visible) {
+    if (TopLevelWindow* window = WindowOf(id)) {
         if (visible) {
             ShowTopLevel(*window);
             return;
         }
-        if (window->hwnd != nullptr) ShowWindow(window->hwnd, SW_HIDE);
+        if (window->Hwnd() != nullptr) ShowWindow(window->Hwnd(), SW_HIDE);
         return;
     }
     if (HWND hwnd = ControlWindow(id)) ShowWindow(hwnd, visible ? SW_SHOW : SW_HIDE);
 }
 
-void WindowRuntime::ShowTopLevel(WindowRecord& window) {
-    if (window.hwnd == nullptr || HasStyle(window.hwnd, WS_VISIBLE)) return;
+void ProgramWindows::ShowTopLevel(TopLevelWindow& window) {
+    if (window.Hwnd() == nullptr || HasStyle(window.Hwnd(), WS_VISIBLE)) return;
     BuildControls(window);
-    ShowWindow(window.hwnd, SW_SHOW);
-    if (!window.description->focusFirstStopOnShow) return;
-    for (const auto& row : window.description->controls) {
+    ShowWindow(window.Hwnd(), SW_SHOW);
+    if (!window.Description()->focusFirstStopOnShow) return;
+    for (const auto& row : window.Description()->controls) {
         HWND control = ControlWindow(row.id);
         if (row.tabStop && control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control)) {
             SetFocus(control);
@@ -46,22 +46,22 @@ void WindowRuntime::ShowTopLevel(WindowRecord& window) {
     }
 }
 
-bool WindowRuntime::Disabled(ControlId id) const {
+bool ProgramWindows::Disabled(ControlId id) const {
     HWND hwnd = Handle(id);
     return hwnd != nullptr && HasStyle(hwnd, WS_DISABLED);
 }
 
-void WindowRuntime::SetDisabled(ControlId id, bool disabled) {
+void ProgramWindows::SetDisabled(ControlId id, bool disabled) {
     if (HWND hwnd = Handle(id)) EnableWindow(hwnd, disabled ? FALSE : TRUE);
 }
 
-core::Text WindowRuntime::Caption(ControlId id) const {
-    if (const PendingList* list = UnbuiltList(id)) return list->Text();
+core::Text ProgramWindows::Caption(ControlId id) const {
+    if (const model::ComboList* list = UnbuiltList(id)) return list->Text();
     HWND hwnd = Handle(id);
     return hwnd != nullptr ? WideToGbk(WindowText(hwnd)) : core::Text{};
 }
 
-void WindowRuntime::SetCaption(ControlId id, std::string_view caption) {
+void ProgramWindows::SetCaption(ControlId id, std::string_view caption) {
     HWND hwnd = Handle(id);
     if (hwnd == nullptr) return;
     // The countdown writes its line every second; an unchanged text is not drawn again.
@@ -70,8 +70,8 @@ void WindowRuntime::SetCaption(ControlId id, std::string_view caption) {
     SetWindowTextW(hwnd, text.c_str());
 }
 
-core::Text WindowRuntime::GetText(ControlId id) const {
-    if (const PendingList* list = UnbuiltList(id)) return list->Text();
+core::Text ProgramWindows::GetText(ControlId id) const {
+    if (const model::ComboList* list = UnbuiltList(id)) return list->Text();
     const ControlRecord* record = Find(id);
     if (record == nullptr || ControlWindow(id) == nullptr || record->row == nullptr) return {};
     if (record->row->kind != model::ControlKind::DropDownList) return WideToGbk(WindowText(record->hwnd));
@@ -86,22 +86,22 @@ core::Text WindowRuntime::GetText(ControlId id) const {
     return WideToGbk(item);
 }
 
-void WindowRuntime::SetText(ControlId id, std::string_view text) {
+void ProgramWindows::SetText(ControlId id, std::string_view text) {
     HWND hwnd = ControlWindow(id);
     if (hwnd == nullptr) return;
-    SetWindowTextW(hwnd, wideTexts_.ToWide(text).c_str());
+    SetWindowTextW(hwnd, droppedPath_.ToWide(text).c_str());
 }
 
-int32_t WindowRuntime::SelectedItem(ControlId id) const {
-    if (const PendingList* list = UnbuiltList(id)) return list->Selected();
+int32_t ProgramWindows::SelectedItem(ControlId id) const {
+    if (const model::ComboList* list = UnbuiltList(id)) return list->Selected();
     HWND hwnd = ControlWindow(id);
     if (hwnd == nullptr) return -1;
     const LRESULT selected = SendMessageW(hwnd, CB_GETCURSEL, 0, 0);
     return selected < 0 ? -1 : static_cast<int32_t>(selected);
 }
 
-void WindowRuntime::SetSelectedItem(ControlId id, int32_t index) {
-    if (PendingList* list = UnbuiltList(id)) return list->Select(index);
+void ProgramWindows::SetSelectedItem(ControlId id, int32_t index) {
+    if (model::ComboList* list = UnbuiltList(id)) return list->Select(index);
     HWND hwnd = ControlWindow(id);
     if (hwnd == nullptr) return;
     const LRESULT count = SendMessageW(hwnd, CB_GETCOUNT, 0, 0);
@@ -113,38 +113,38 @@ void WindowRuntime::SetSelectedItem(ControlId id, int32_t index) {
     SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(clamped), 0);
 }
 
-void WindowRuntime::AddItem(ControlId id, std::string_view text, int32_t value) {
-    if (PendingList* list = UnbuiltList(id)) return list->Add(text, value);
+void ProgramWindows::AddItem(ControlId id, std::string_view text, int32_t value) {
+    if (model::ComboList* list = UnbuiltList(id)) return list->Add(text, value);
     HWND hwnd = ControlWindow(id);
     if (hwnd != nullptr) AppendListItem(hwnd, text, value);
 }
 
-void WindowRuntime::AppendListItem(HWND combo, std::string_view text, int32_t value) {
+void ProgramWindows::AppendListItem(HWND combo, std::string_view text, int32_t value) {
     const LRESULT index =
         SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GbkToWide(text).c_str()));
     if (index >= 0)
         SendMessageW(combo, CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(value));
 }
 
-void WindowRuntime::Clear(ControlId id) {
-    if (PendingList* list = UnbuiltList(id)) return list->Clear();
+void ProgramWindows::Clear(ControlId id) {
+    if (model::ComboList* list = UnbuiltList(id)) return list->Clear();
     HWND hwnd = ControlWindow(id);
     if (hwnd == nullptr) return;
     SendMessageW(hwnd, CB_RESETCONTENT, 0, 0);
     SetWindowTextW(hwnd, L"");
 }
 
-bool WindowRuntime::Checked(ControlId id) const {
+bool ProgramWindows::Checked(ControlId id) const {
     HWND hwnd = ControlWindow(id);
     return hwnd != nullptr && SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-int32_t WindowRuntime::Period(ControlId id) const {
+int32_t ProgramWindows::Period(ControlId id) const {
     const ControlRecord* record = Find(id);
     return record != nullptr ? record->period : 0;
 }
 
-void WindowRuntime::SetPeriod(ControlId id, int32_t milliseconds) {
+void ProgramWindows::SetPeriod(ControlId id, int32_t milliseconds) {
     ControlRecord* record = Find(id);
     if (record == nullptr || record->row == nullptr || record->row->kind != model::ControlKind::Timer) return;
     const int32_t period = std::max(milliseconds, 0);
@@ -160,7 +160,7 @@ void WindowRuntime::SetPeriod(ControlId id, int32_t milliseconds) {
     }
 }
 
-void WindowRuntime::Announce(ControlId id) {
+void ProgramWindows::Announce(ControlId id) {
     AnnounceChange(ControlWindow(id));
 }
 

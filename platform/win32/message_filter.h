@@ -2,11 +2,10 @@
 
 #include <windows.h>
 
-#include <cstdint>
-
 namespace platform {
 
-// The window runtime's pre-translation of the thread's messages (Tab, Esc, Enter, the web view).
+// The pre-translation every event loop of the thread applies before translating and dispatching a
+// message (ProgramWindows: Tab, Esc, Enter, the web view's accelerators).
 class MessageFilter {
   public:
     virtual ~MessageFilter() = default;
@@ -16,12 +15,5 @@ class MessageFilter {
 
 // Installs the filter every loop of this thread uses (null: none). The filter must outlive its use.
 void SetMessageFilter(MessageFilter* filter);
-
-// Whether RunEventLoop has been entered on this thread: quit requests are posted only from then on.
-bool EventLoopStarted();
-
-// The millisecond tick counter the wait reads; GetTickCount in the program, replaceable in tests.
-using TickSource = DWORD (*)();
-void WaitProcessingEvents(int32_t milliseconds, TickSource ticks);
 
 }  // namespace platform
