@@ -40,7 +40,9 @@ RECT CentredRect(int32_t width, int32_t height) {
 }  // namespace
 
 bool TopLevelWindow::Create(const model::WindowDescription& description) {
-    if (Hwnd() != nullptr || !RegisterClasses()) return false;
+    // Registered at the first window's creation, once for the process (the program has one thread).
+    static const bool registered = RegisterClasses();
+    if (Hwnd() != nullptr || !registered) return false;
     description_ = &description;
     dpi_ = SystemDpi();
     built_ = false;
