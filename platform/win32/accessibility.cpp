@@ -1,5 +1,5 @@
 // Accessible names and live regions for the controls: through the system's dynamic annotation where it
-// has one, else through a WM_GETOBJECT answer (named_accessible.cpp).
+// has one, else through a WM_GETOBJECT answer (accessible_name_object.cpp).
 #include "platform/win32/accessibility.h"
 
 #include <commctrl.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/accessible_name_object.h"
 #include "platform/win32/com_object.h"
-#include "platform/win32/named_accessible.h"
 #include "platform/win32/private_messages.h"
 
 namespace platform {
@@ -39,9 +39,9 @@ constexpr DWORD kLiveRegionChanged = 0x8019;
 
 // Serves a control's name to the system's annotation: computed when a client asks, so that a label's
 // name follows its text.
-class NameServer final : public ComObject<IAccPropServer> {
+class AccessibleNameServer final : public ComObject<IAccPropServer> {
   public:
-    NameServer(HWND hwnd, const model::ControlDescription& row) : hwnd_(hwnd), row_(row) {}
+    AccessibleNameServer(HWND hwnd, const model::ControlDescription& row) : hwnd_(hwnd), row_(row) {}
     // The control is gone: no name from now on.
     void Detach() { hwnd_ = nullptr; }
 
@@ -60,7 +60,7 @@ class NameServer final : public ComObject<IAccPropServer> {
         VariantInit(value);
         *hasProperty = FALSE;
         if (hwnd_ == nullptr || property != kNameProperty) return S_OK;
-        const std::wstring name = AccessibleNameNow(hwnd_, row_);
+        const std::wstring name = AccessibleNameOf(hwnd_, row_);
         value->bstrVal = SysAllocStringLen(name.data(), static_cast<UINT>(name.size()));
         if (value->bstrVal == nullptr) return E_OUTOFMEMORY;
         value->vt = VT_BSTR;
@@ -100,7 +100,7 @@ class AccessibleControl {
     bool AnswerGetObject(WPARAM flags, LPARAM objectId, LRESULT* result) {
         if (nameAnnotated_ || row_.accessibleName.empty()) return false;
         if (static_cast<LONG>(static_cast<DWORD>(objectId)) != OBJID_CLIENT) return false;
-        if (object_ == nullptr) object_ = NamedAccessible::Create(hwnd_, row_);
+        if (object_ == nullptr) object_ = AccessibleNameObject::Create(hwnd_, row_);
         if (object_ == nullptr) return false;
         // A positive value refers to the marshalled object; a failure is a negative HRESULT.
         *result = LresultFromObject(__uuidof(IAccessible), flags, static_cast<IAccessible*>(object_.Get()));
@@ -110,7 +110,7 @@ class AccessibleControl {
   private:
     bool AnnotateName() {
         if (annotations_ == nullptr) return false;
-        nameServer_ = MakeComObject<NameServer>(hwnd_, row_);
+        nameServer_ = MakeComObject<AccessibleNameServer>(hwnd_, row_);
         const MSAAPROPID property = kNameProperty;
         if (FAILED(annotations_->SetHwndPropServer(hwnd_, OBJID_CLIENT, CHILDID_SELF, &property, 1,
                                                    nameServer_.Get(), ANNO_THIS))) {
@@ -136,9 +136,9 @@ class AccessibleControl {
     const model::ControlDescription& row_;
     ComPtr<IAccPropServices> annotations_;
     std::vector<MSAAPROPID> annotated_;  // the properties to clear when the control goes
-    ComPtr<NameServer> nameServer_;
+    ComPtr<AccessibleNameServer> nameServer_;
     bool nameAnnotated_ = false;
-    ComPtr<NamedAccessible> object_;  // made at the first request
+    ComPtr<AccessibleNameObject> object_;  // made at the first request
 };
 
 LRESULT CALLBACK AccessibleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

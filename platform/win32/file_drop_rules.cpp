@@ -16,9 +16,12 @@ DWORD FileDropEffect(DWORD keyState, DWORD allowedEffects) {
     return DROPEFFECT_NONE;
 }
 
+// The index DragQueryFileW takes to answer how many files the list holds.
+constexpr UINT kFileCountIndex = 0xFFFFFFFF;
+
 std::vector<std::wstring> DroppedPaths(HDROP drop) {
     std::vector<std::wstring> paths;
-    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    const UINT count = DragQueryFileW(drop, kFileCountIndex, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
         const UINT length = DragQueryFileW(drop, i, nullptr, 0);
         std::wstring path(static_cast<size_t>(length) + 1, L'\0');

@@ -1,4 +1,6 @@
 // Pre-translation of the thread's messages for the program's windows: the window-level keys.
+#include <iterator>
+
 #include "platform/win32/program_windows.h"
 
 namespace platform {
@@ -22,8 +24,9 @@ bool ShiftDown() {
 // the focus from the keyboard (it would check itself and report a click): the button skips that
 // while it holds the mouse capture.
 void FocusControl(HWND control) {
+    // Room for more than "Button": a longer class name cut short here must not read as it.
     wchar_t className[16]{};
-    GetClassNameW(control, className, 16);
+    GetClassNameW(control, className, static_cast<int>(std::size(className)));
     const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
     const bool isRadio =
         lstrcmpiW(className, L"Button") == 0 && (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON);

@@ -13,24 +13,25 @@ namespace platform {
 
 // The accessible name the control `hwnd` of `row` has now: the row's name, a label's followed by the
 // text it shows (model::AccessibleName); empty when the row names none.
-std::wstring AccessibleNameNow(HWND hwnd, const model::ControlDescription& row);
+std::wstring AccessibleNameOf(HWND hwnd, const model::ControlDescription& row);
 
 // The system's standard accessible object of a control's client area with the name its row gives:
-// get_accName of the object itself answers AccessibleNameNow; everything else, children included, is
+// get_accName of the object itself answers AccessibleNameOf; everything else, children included, is
 // the standard object's. What a control returns for WM_GETOBJECT where the system has no dynamic
 // annotation.
 //
 // A client may keep the object after the control is gone: Detach (called when the control is being
 // destroyed) drops the standard object and cuts off clients in other processes; from then on every
 // call fails with RPC_E_DISCONNECTED and the object lives on only as long as someone holds it.
-class NamedAccessible final : public ComObject<IAccessible> {
+class AccessibleNameObject final : public ComObject<IAccessible> {
   public:
-    NamedAccessible(HWND hwnd, const model::ControlDescription& row,
-                    Microsoft::WRL::ComPtr<IAccessible> inner)
+    AccessibleNameObject(HWND hwnd, const model::ControlDescription& row,
+                         Microsoft::WRL::ComPtr<IAccessible> inner)
         : hwnd_(hwnd), row_(&row), inner_(std::move(inner)) {}
 
     // A new object, or null when the system gives no standard object.
-    static Microsoft::WRL::ComPtr<NamedAccessible> Create(HWND hwnd, const model::ControlDescription& row);
+    static Microsoft::WRL::ComPtr<AccessibleNameObject> Create(HWND hwnd,
+                                                               const model::ControlDescription& row);
     void Detach();
 
     // IUnknown: IAccessible and IDispatch are this object; IEnumVARIANT and IOleWindow (the children
