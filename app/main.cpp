@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "core/datetime.h"
-#include "platform/event_loop.h"
-#include "platform/other_instances.h"
-#include "platform/system_dll_search.h"
-#include "platform/text_win32.h"
-#include "platform/user_input.h"
-#include "platform/win32_services.h"
-#include "platform/win32_shell.h"
-#include "platform/window_runtime.h"
+#include "platform/win32/event_loop.h"
+#include "platform/win32/other_instances.h"
+#include "platform/win32/program_path.h"
+#include "platform/win32/program_windows.h"
+#include "platform/win32/system_dll_search.h"
+#include "platform/win32/text_win32.h"
+#include "platform/win32/user_input.h"
+#include "platform/win32/win32_services.h"
+#include "platform/win32/win32_window_requests.h"
 #include "scheduler/program_variables.h"
 #include "ui/app.h"
 #include "ui/command_line.h"
@@ -26,20 +27,8 @@ namespace {
 
 // Relative paths typed or dropped into the path box refer to the program's own folder.
 void EnterProgramFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return;
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    const size_t slash = path.find_last_of(L"\\/");
-    if (slash == std::wstring::npos) return;
-    path.resize(slash == 2 && path[1] == L':' ? slash + 1 : slash);  // keep "C:\" a root
-    SetCurrentDirectoryW(path.c_str());
+    const std::wstring folder = platform::ProgramFolder();
+    if (!folder.empty()) SetCurrentDirectoryW(folder.c_str());
 }
 
 void ShowCommandLineBox(std::string_view text, UINT icon) {
@@ -51,44 +40,44 @@ void ShowCommandLineBox(std::string_view text, UINT icon) {
 // exact form of its --run path.
 int RunProgram(HINSTANCE instance, const ui::CommandRequest* request, const wchar_t* widePath) {
     scheduler::ProgramVariables variables;
-    platform::WindowRuntime runtime(instance);
-    platform::Win32Services services(runtime.WideTexts());
-    platform::Win32Shell shell(runtime);
-    ui::App app(runtime, services, shell, variables);
-    runtime.SetSink(&app);
-    shell.SetSink(&app);
+    platform::ProgramWindows windows(instance);
+    platform::Win32Services services(windows.DroppedPath());
+    platform::Win32WindowRequests windowRequests(windows);
+    ui::App app(windows, services, windowRequests, variables);
+    windows.SetSink(&app);
+    windowRequests.SetSink(&app);
 
-    if (runtime.Load(ui::MainWindowDescription()) == nullptr) return 1;
-    runtime.NotifyCreated();
+    if (windows.Load(ui::MainWindowDescription()) == nullptr) return 1;
+    windows.NotifyCreated();
     if (ui::MainWindowDescription().visible) {
         if (request != nullptr && request->minimized) {
             // Minimised without taking the activation; its controls are built first, as showing does.
-            runtime.Handle(model::ControlId::按钮_启动);
-            ShowWindow(runtime.Handle(model::ControlId::MainWindow), SW_SHOWMINNOACTIVE);
+            windows.Handle(model::ControlId::按钮_启动);
+            ShowWindow(windows.Handle(model::ControlId::MainWindow), SW_SHOWMINNOACTIVE);
         } else {
-            runtime.SetVisible(model::ControlId::MainWindow, true);
+            windows.SetVisible(model::ControlId::MainWindow, true);
         }
     }
     int code = 0;
-    if (request != nullptr && runtime.AnyWindowAlive()) {
+    if (request != nullptr && windows.AnyWindowAlive()) {
         // The path reaches the box as a drop does; its characters outside GBK are kept the same way.
-        if (request->task == ui::CommandTask::Run) runtime.WideTexts().Remember(widePath);
-        platform::Win32UserInput input(runtime, app);
-        const ui::CommandError error = ui::ApplyCommandRequest(*request, input, runtime);
+        if (request->task == ui::CommandTask::Run) windows.DroppedPath().Remember(widePath);
+        platform::Win32UserInput input(windows, app);
+        const ui::CommandError error = ui::ApplyCommandRequest(*request, input, windows);
         if (error != ui::CommandError::None) {
             ShowCommandLineBox(ui::CommandErrorReason(error), MB_ICONERROR);
-            shell.RequestDestroy(model::ControlId::MainWindow);
+            windowRequests.RequestDestroy(model::ControlId::MainWindow);
             code = 2;
         }
     }
     // A window closed during the start-up wait leaves nothing for the loop to wait for.
-    if (runtime.AnyWindowAlive()) platform::RunEventLoop();
+    if (windows.AnyWindowAlive()) platform::RunEventLoop();
 
     // The exit routine: the clock's text is the one program variable that holds memory.
     variables.currentTimeText.clear();
     variables.currentTimeText.shrink_to_fit();
-    runtime.SetSink(nullptr);
-    shell.SetSink(nullptr);
+    windows.SetSink(nullptr);
+    windowRequests.SetSink(nullptr);
     return code;
 }
 

@@ -96,6 +96,10 @@ int32_t DaysInMonth(int32_t year, int32_t month) {
     return MonthLength(year, month);
 }
 
+// The count above (days since a year 0 of the proleptic Gregorian calendar) for 1899-12-30, day 0 of
+// DateTime: subtracting it makes the count a DateTime day number.
+constexpr int32_t kDayNumberOf18991230 = 693959;
+
 std::optional<DateTime> DateTimeFromFields(int32_t year, int32_t month, int32_t day, int32_t hour,
                                            int32_t minute, int32_t second) {
     if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0) return std::nullopt;
@@ -105,7 +109,7 @@ std::optional<DateTime> DateTimeFromFields(int32_t year, int32_t month, int32_t 
 
     int32_t dayNumber = year * 365 + year / 4 - year / 100 + year / 400 + kDaysBeforeMonth[month - 1] + day;
     if (IsLeapYear(year) && month <= 2) dayNumber -= 1;
-    dayNumber -= 693959;
+    dayNumber -= kDayNumberOf18991230;
     const double timeFraction = (hour * 3600 + minute * 60 + second) * kDaysPerSecond;
     return dayNumber >= 0 ? dayNumber + timeFraction : dayNumber - timeFraction;
 }

@@ -39,6 +39,7 @@ int32_t HourOf(DateTime value);
 int32_t MinuteOf(DateTime value);
 int32_t SecondOf(DateTime value);
 // The local wall clock, truncated to the second; bit for bit DateTimeFromFields of its six fields.
+// Defined in core/clock.cpp over the system clock seam (core/clock.h).
 DateTime CurrentTime();
 // 28 to 31; 0 for a year outside 100 to 9999 or a month outside 1 to 12.
 int32_t DaysInMonth(int32_t year, int32_t month);

@@ -6,7 +6,7 @@
 
 namespace model {
 
-// What the window runtime calls when something happens; the program's handlers sit behind it.
+// What the platform calls when something happens; the program's handlers sit behind it.
 class EventSink {
   public:
     virtual ~EventSink() = default;

@@ -8,6 +8,7 @@
 
 namespace model {
 
+// What a session request asks for.
 enum class SessionAction : int32_t { ShutDown = 1, Restart = 2, LogOff = 3 };
 
 // What became of a request to the operating system.
@@ -28,9 +29,9 @@ class Services {
     // Dispatches every event that arrives until more than `milliseconds` have passed; <= 0 returns at once.
     virtual void WaitProcessingEvents(int32_t milliseconds) = 0;
 
-    // A forced (or not) shut-down, restart or log-off; any other action value requests nothing and fails.
-    // Succeeds when the operating system accepted the request.
-    virtual RequestResult RequestSessionAction(int32_t action, bool force) = 0;
+    // A forced (or not) shut-down, restart or log-off; a value outside the enumeration requests nothing
+    // and fails. Succeeds when the operating system accepted the request.
+    virtual RequestResult RequestSessionAction(SessionAction action, bool force) = 0;
 
     // Starts the program a command line names; succeeds when it was started.
     virtual RequestResult LaunchProgram(std::string_view commandLine) = 0;

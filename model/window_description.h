@@ -23,6 +23,11 @@ enum class ControlKind {
     WebView,
 };
 
+// A combo box: a drop-down list, with or without an edit field.
+constexpr bool IsComboBox(ControlKind kind) {
+    return kind == ControlKind::DropDownList || kind == ControlKind::EditableDropDown;
+}
+
 enum class Align { Left, Center, Right };
 
 // Events a control or window raises to the program's handlers.

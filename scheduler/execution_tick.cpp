@@ -9,6 +9,10 @@ using C = ControlId;
 namespace {
 
 constexpr std::string_view kMessageBoxCaption = "禾舟定时关机1.0";
+// Events are processed for this long after the warning window is hidden, before the task, and again
+// after it, before the window returns to idle: the program's described sequence, which lets the
+// hidden window disappear from the screen before a task that may end the session.
+constexpr int32_t kPauseAroundTaskMs = 200;
 
 // A failure without an error code has no system text to ask for (the text for 0 reads "success").
 core::Text Detail(Services& services, const model::RequestResult& result) {
@@ -28,9 +32,9 @@ void Schedule::ExecutionTick() {
 
     taskInProgress_ = true;
     controls_.SetVisible(C::WarningWindow, false);
-    services_.WaitProcessingEvents(200);
+    services_.WaitProcessingEvents(kPauseAroundTaskMs);
     CarryOutActions();
-    services_.WaitProcessingEvents(200);
+    services_.WaitProcessingEvents(kPauseAroundTaskMs);
     ReturnToIdle();
     taskInProgress_ = false;
 }
@@ -50,7 +54,7 @@ void Schedule::CarryOutActions() {
 // A refused request is said out loud before the schedule returns to idle: otherwise the window would
 // look exactly as after a task that ran.
 void Schedule::RequestSession(model::SessionAction action) {
-    const model::RequestResult result = services_.RequestSessionAction(static_cast<int32_t>(action), true);
+    const model::RequestResult result = services_.RequestSessionAction(action, true);
     if (result.succeeded) return;
     services_.ShowMessageBox(SessionFailureMessage(action, Detail(services_, result)), kMessageBoxCaption);
 }

@@ -1,5 +1,6 @@
 // The schedule's request to keep the computer awake: one request from 启动 to the schedule's end,
-// released exactly once however the schedule ends.
+// released exactly once however the schedule ends. The request reaches the system through
+// model::Services; the Win32 half that asks Windows is platform/win32/keep_awake.cpp.
 #include "scheduler/schedule.h"
 
 namespace scheduler {

@@ -62,7 +62,7 @@ void Schedule::Cancel() {
 }
 
 void Schedule::SetThreshold() {
-    variables_.warningThreshold = 60 - controls_.SelectedItem(C::组合框_倒计时提示);
+    variables_.warningThreshold = WarningLeadOfItem(controls_.SelectedItem(C::组合框_倒计时提示));
 }
 
 }  // namespace scheduler

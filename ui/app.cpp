@@ -1,5 +1,7 @@
 #include "ui/app.h"
 
+#include "ui/clock_tick.h"
+#include "ui/date_lists.h"
 #include "ui/selection.h"
 #include "ui/startup.h"
 #include "ui/window_tables.h"
@@ -8,16 +10,16 @@ namespace ui {
 
 using C = ControlId;
 
-App::App(model::Controls& controls, model::Services& services, model::Shell& shell,
+App::App(model::Controls& controls, model::Services& services, model::WindowRequests& windowRequests,
          scheduler::ProgramVariables& variables)
     : controls_(controls),
       services_(services),
-      shell_(shell),
+      windowRequests_(windowRequests),
       variables_(variables),
       schedule_(controls, services, variables) {}
 
 void App::OnCreated() {
-    OnMainWindowCreated(controls_, services_, shell_, variables_, schedule_);
+    OnMainWindowCreated(controls_, services_, windowRequests_, variables_, schedule_);
 }
 
 void App::OnEvent(ControlId id, EventKind kind) {
@@ -27,7 +29,7 @@ void App::OnEvent(ControlId id, EventKind kind) {
             if (id == C::按钮_中止) return schedule_.Stop();
             if (id == C::按钮_取消任务) return schedule_.Cancel();
             if (id == C::按钮_倒计时提示设置) return schedule_.SetThreshold();
-            OnSelectionClicked(id, controls_, shell_);
+            OnSelectionClicked(id, controls_, windowRequests_);
             return;
         case EventKind::ItemChosen:
             if (id == C::组合框_月) OnMonthChosen(controls_, services_);
@@ -51,14 +53,15 @@ void App::OnEvent(ControlId id, EventKind kind) {
 // current warning: the countdown's further writes find no window. A new schedule loads it again, so
 // that its warning appears and no forced shut-down comes unannounced.
 void App::OnStartClicked() {
-    if (!shell_.WindowExists(C::WarningWindow)) shell_.LoadWindow(WarningWindowDescription());
+    if (!windowRequests_.WindowExists(C::WarningWindow))
+        windowRequests_.LoadWindow(WarningWindowDescription());
     schedule_.Start();
 }
 
 void App::OnMainWindowDestroyed() {
     schedule_.EndWithProgram();
-    shell_.RequestDestroy(C::WarningWindow);
-    shell_.WithdrawDropTarget();
+    windowRequests_.RequestDestroy(C::WarningWindow);
+    windowRequests_.WithdrawDropTarget();
 }
 
 void App::OnFilesReceived(std::string_view text) {

@@ -5,7 +5,7 @@
 #include "model/controls.h"
 #include "model/event_sink.h"
 #include "model/services.h"
-#include "model/shell.h"
+#include "model/window_requests.h"
 #include "scheduler/program_variables.h"
 #include "scheduler/schedule.h"
 
@@ -14,11 +14,11 @@ namespace ui {
 using model::ControlId;
 using model::EventKind;
 
-// The program's handlers behind the window runtime: routes each control event to its handler.
+// The program's handlers behind the platform: routes each control event to its handler.
 // Used alike by the real program and by the simulated platform in tests.
 class App : public model::EventSink {
   public:
-    App(model::Controls& controls, model::Services& services, model::Shell& shell,
+    App(model::Controls& controls, model::Services& services, model::WindowRequests& windowRequests,
         scheduler::ProgramVariables& variables);
 
     void OnCreated() override;
@@ -33,7 +33,7 @@ class App : public model::EventSink {
 
     model::Controls& controls_;
     model::Services& services_;
-    model::Shell& shell_;
+    model::WindowRequests& windowRequests_;
     scheduler::ProgramVariables& variables_;
     scheduler::Schedule schedule_;  // start, stop, cancel, threshold and the two schedule ticks
 };

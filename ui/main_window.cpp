@@ -1,5 +1,6 @@
 // The main window's table: one row per control in stored order (creation and stacking order).
 #include "core/convert.h"
+#include "scheduler/program_variables.h"
 #include "ui/integer_input.h"
 #include "ui/window_tables.h"
 
@@ -16,10 +17,10 @@ using A = model::Align;
 constexpr C kMain = C::MainWindow;
 constexpr C kGroup = C::分组框1;
 
-// "60秒", "59秒", ... "1秒": item i is the number 60 - i.
+// "60秒", "59秒", ... "1秒": item i names scheduler::WarningLeadOfItem(i) seconds.
 std::vector<core::Text> WarningLeadItems() {
     std::vector<core::Text> items;
-    for (int32_t seconds = 60; seconds >= 1; --seconds)
+    for (int32_t seconds = scheduler::kLongestWarningLead; seconds >= 1; --seconds)
         items.push_back(core::JoinTexts({core::IntToText(seconds), "秒"}));
     return items;
 }

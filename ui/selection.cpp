@@ -18,7 +18,7 @@ void ShowAll(model::Controls& controls, const ControlId (&ids)[6], bool visible)
 
 }  // namespace
 
-bool OnSelectionClicked(ControlId clicked, model::Controls& controls, model::Shell& shell) {
+bool OnSelectionClicked(ControlId clicked, model::Controls& controls, model::WindowRequests& windowRequests) {
     switch (clicked) {
         case C::单选框_定时:
             ShowAll(controls, kMomentControls, true);
@@ -35,7 +35,7 @@ bool OnSelectionClicked(ControlId clicked, model::Controls& controls, model::She
             controls.SetDisabled(C::编辑框_文件路径, true);
             return true;
         case C::单选框_运行文件:
-            shell.AttachDropTarget(C::编辑框_文件路径);  // a second attach does nothing
+            windowRequests.AttachDropTarget(C::编辑框_文件路径);  // a second attach does nothing
             controls.SetDisabled(C::编辑框_文件路径, false);
             controls.SetDisabled(C::选择框_弹出信息框, false);
             return true;

@@ -11,7 +11,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/logind.h"
 #include "platform/qt/qt_services.h"
-#include "platform/qt/qt_shell.h"
+#include "platform/qt/qt_window_requests.h"
 #include "platform/qt/window_runtime.h"
 #include "scheduler/program_variables.h"
 #include "ui/app.h"
@@ -36,10 +36,10 @@ int RunProgram() {
     platform_qt::WindowRuntime runtime;
     platform_qt::Logind logind(QDBusConnection::systemBus());
     platform_qt::QtServices services(logind, runtime.ExactTexts());
-    platform_qt::QtShell shell(runtime);
-    ui::App app(runtime, services, shell, variables);
+    platform_qt::QtWindowRequests windowRequests(runtime);
+    ui::App app(runtime, services, windowRequests, variables);
     runtime.SetSink(&app);
-    shell.SetSink(&app);
+    windowRequests.SetSink(&app);
 
     if (runtime.Load(ui::MainWindowDescription()) == nullptr) return 1;
     runtime.NotifyCreated();
@@ -51,7 +51,7 @@ int RunProgram() {
     variables.currentTimeText.clear();
     variables.currentTimeText.shrink_to_fit();
     runtime.SetSink(nullptr);
-    shell.SetSink(nullptr);
+    windowRequests.SetSink(nullptr);
     return 0;
 }
 

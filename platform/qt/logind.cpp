@@ -60,25 +60,25 @@ QString Logind::OwnSessionId() {
     return QStringLiteral("auto");
 }
 
-model::RequestResult Logind::RequestSessionAction(int32_t action, bool) {
+model::RequestResult Logind::RequestSessionAction(model::SessionAction action, bool) {
     QDBusMessage call;
     switch (action) {
-        case 1:
+        case model::SessionAction::ShutDown:
             // Powers off: there is no halt-only form to pick as the Windows edition does off NT.
             call = ManagerCall(QStringLiteral("PowerOff"));
             call << false;
             break;
-        case 2:
+        case model::SessionAction::Restart:
             call = ManagerCall(QStringLiteral("Reboot"));
             call << false;
             break;
-        case 3:
+        case model::SessionAction::LogOff:
             call = ManagerCall(QStringLiteral("TerminateSession"));
             call << OwnSessionId();
             break;
-        default:
-            return ErrnoFailure(EINVAL);
     }
+    // A value outside the three requests nothing.
+    if (call.type() == QDBusMessage::InvalidMessage) return ErrnoFailure(EINVAL);
     if (!bus_.isConnected()) return ErrnoFailure(ECONNREFUSED);
     return ResultOf(bus_.call(call, QDBus::Block, kCallTimeoutMs));
 }

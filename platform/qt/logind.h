@@ -22,7 +22,7 @@ class Logind final : public QObject {
 
     // 1 PowerOff(false), 2 Reboot(false), 3 TerminateSession of the program's own session. Any other
     // action requests nothing and fails with EINVAL. Logind has no softer form: `force` changes nothing.
-    model::RequestResult RequestSessionAction(int32_t action, bool force);
+    model::RequestResult RequestSessionAction(model::SessionAction action, bool force);
 
     // The session this program runs in: XDG_SESSION_ID, else logind's answer to GetSessionByPID for
     // this process, else "auto" (logind's own choice: the caller's session, or the user's display one).

@@ -17,7 +17,7 @@ void QtServices::WaitProcessingEvents(int32_t milliseconds) {
     platform_qt::WaitProcessingEvents(milliseconds);
 }
 
-model::RequestResult QtServices::RequestSessionAction(int32_t action, bool force) {
+model::RequestResult QtServices::RequestSessionAction(model::SessionAction action, bool force) {
     return logind_.RequestSessionAction(action, force);
 }
 

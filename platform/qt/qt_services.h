@@ -16,7 +16,7 @@ class QtServices final : public model::Services {
 
     core::DateTime CurrentTime() override;
     void WaitProcessingEvents(int32_t milliseconds) override;
-    model::RequestResult RequestSessionAction(int32_t action, bool force) override;
+    model::RequestResult RequestSessionAction(model::SessionAction action, bool force) override;
     model::RequestResult LaunchProgram(std::string_view commandLine) override;
     void ShowMessageBox(std::string_view message, std::string_view caption) override;
     void PlayBeep() override;

@@ -3,7 +3,7 @@
 // call and the result after it; if it is still alive 20 seconds later the session did not end (exit 7).
 #include <cstdio>
 
-#include "platform/session_action.h"
+#include "platform/win32/session_action.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ int wmain() {
         return 5;
     }
     Note("requesting");
-    const model::RequestResult result = platform::RequestSessionAction(3, true);
+    const model::RequestResult result = platform::RequestSessionAction(model::SessionAction::LogOff, true);
     std::printf("result=%d error=%lu\n", result.succeeded ? 1 : 0,
                 static_cast<unsigned long>(result.errorCode));
     std::fflush(stdout);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/system_dll_search.h"
+#include "platform/win32/system_dll_search.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/qt/file_drop_target.h"
 #include "platform/qt/logind.h"
 #include "platform/qt/qt_services.h"
-#include "platform/qt/qt_shell.h"
+#include "platform/qt/qt_window_requests.h"
 #include "tests/qt/runtime_fixture.h"
 
 namespace qt_tests {
@@ -151,13 +151,13 @@ TEST_F(RuntimeTest, ADroppedNameOutsideGbkIsShownAndStartedExactly) {
     file.close();
     ASSERT_EQ(chmod(script.constData(), 0755), 0);
 
-    platform_qt::QtShell shell(*runtime);
-    shell.SetSink(&sink);
+    platform_qt::QtWindowRequests windowRequests(*runtime);
+    windowRequests.SetSink(&sink);
     platform_qt::Logind logind(
         QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("hz-drop")));
     platform_qt::QtServices services(logind, runtime->ExactTexts());
     runtime->SetDisabled(ControlId::编辑框_文件路径, false);
-    ASSERT_TRUE(shell.AttachDropTarget(ControlId::编辑框_文件路径));
+    ASSERT_TRUE(windowRequests.AttachDropTarget(ControlId::编辑框_文件路径));
     QMimeData files;
     files.setData(QStringLiteral("text/uri-list"),
                   QUrl::fromLocalFile(QFile::decodeName(script)).toEncoded() + "\r\n");

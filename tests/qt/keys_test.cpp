@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/qt/qt_shell.h"
+#include "platform/qt/qt_window_requests.h"
 #include "tests/qt/runtime_fixture.h"
 
 namespace qt_tests {
@@ -53,14 +53,14 @@ TEST_F(RuntimeTest, EnterPressesNothing) {
 
 // The destruction the main window's handler asks for happens when the loop takes the request.
 TEST_F(RuntimeTest, ADestructionRequestIsQueued) {
-    platform_qt::QtShell shell(*runtime);
+    platform_qt::QtWindowRequests windowRequests(*runtime);
     runtime->SetVisible(ControlId::WarningWindow, true);
-    shell.RequestDestroy(ControlId::WarningWindow);
-    EXPECT_TRUE(shell.WindowExists(ControlId::WarningWindow));
+    windowRequests.RequestDestroy(ControlId::WarningWindow);
+    EXPECT_TRUE(windowRequests.WindowExists(ControlId::WarningWindow));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(shell.WindowExists(ControlId::WarningWindow));
+    EXPECT_FALSE(windowRequests.WindowExists(ControlId::WarningWindow));
     EXPECT_EQ(sink.Count(ControlId::WarningWindow, EventKind::Destroyed), 1);
-    shell.RequestDestroy(ControlId::WarningWindow);  // harmless for a window that is gone
+    windowRequests.RequestDestroy(ControlId::WarningWindow);  // harmless for a window that is gone
     QCoreApplication::processEvents();
     EXPECT_EQ(sink.Count(ControlId::WarningWindow, EventKind::Destroyed), 1);
 }

@@ -167,11 +167,12 @@ TEST_F(LogindTest, EachTaskMakesItsOneNonInteractiveRequest) {
     StartMock();
     qputenv("XDG_SESSION_ID", "c7");
     struct Case {
-        int32_t action;
+        model::SessionAction action;
         const char* call;
     };
-    for (const Case& c :
-         {Case{1, "PowerOff False"}, Case{2, "Reboot False"}, Case{3, "TerminateSession \"c7\""}}) {
+    for (const Case& c : {Case{model::SessionAction::ShutDown, "PowerOff False"},
+                          Case{model::SessionAction::Restart, "Reboot False"},
+                          Case{model::SessionAction::LogOff, "TerminateSession \"c7\""}}) {
         const QStringList before = SessionCalls();
         const model::RequestResult result = logind->RequestSessionAction(c.action, true);
         EXPECT_TRUE(result.succeeded) << c.call;
@@ -180,7 +181,8 @@ TEST_F(LogindTest, EachTaskMakesItsOneNonInteractiveRequest) {
     }
     // Action values outside the three request nothing.
     for (int32_t action : {0, 4, -1}) {
-        const model::RequestResult result = logind->RequestSessionAction(action, true);
+        const model::RequestResult result =
+            logind->RequestSessionAction(static_cast<model::SessionAction>(action), true);
         EXPECT_FALSE(result.succeeded);
         EXPECT_EQ(result.errorCode, static_cast<uint32_t>(EINVAL));
     }
@@ -202,7 +204,7 @@ TEST_F(LogindTest, LogOffFindsTheProgramsOwnSession) {
               QStringLiteral("u"), QStringLiteral("o"),
               QStringLiteral("ret = '/org/freedesktop/login1/session/c9'")});
     EXPECT_EQ(logind->OwnSessionId(), QStringLiteral("c9"));
-    ASSERT_TRUE(logind->RequestSessionAction(3, true).succeeded);
+    ASSERT_TRUE(logind->RequestSessionAction(model::SessionAction::LogOff, true).succeeded);
     EXPECT_TRUE(
         PumpUntil([&] { return SessionCalls().contains(QStringLiteral("TerminateSession \"c9\"")); }, 3000));
 }
@@ -217,7 +219,8 @@ TEST_F(LogindTest, RefusalsCarryTheReasonTheUserIsShown) {
                           Case{"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", EACCES},
                           Case{"org.freedesktop.DBus.Error.Failed", EIO}}) {
         Refuse(QStringLiteral("PowerOff"), QStringLiteral("b"), QString::fromUtf8(c.error));
-        const model::RequestResult result = logind->RequestSessionAction(1, true);
+        const model::RequestResult result =
+            logind->RequestSessionAction(model::SessionAction::ShutDown, true);
         EXPECT_FALSE(result.succeeded) << c.error;
         EXPECT_EQ(result.errorCode, static_cast<uint32_t>(c.errorCode)) << c.error;
     }
@@ -226,13 +229,13 @@ TEST_F(LogindTest, RefusalsCarryTheReasonTheUserIsShown) {
 TEST_F(LogindTest, WithoutLogindEveryRequestFailsAsRefused) {
     // The bus runs, nobody serves logind on it.
     Logind absent(*connection);
-    const model::RequestResult onBus = absent.RequestSessionAction(1, true);
+    const model::RequestResult onBus = absent.RequestSessionAction(model::SessionAction::ShutDown, true);
     EXPECT_FALSE(onBus.succeeded);
     EXPECT_EQ(onBus.errorCode, static_cast<uint32_t>(ECONNREFUSED));
     // No bus at all.
     Logind noBus(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
                                                QStringLiteral("hz-none")));
-    const model::RequestResult offBus = noBus.RequestSessionAction(2, true);
+    const model::RequestResult offBus = noBus.RequestSessionAction(model::SessionAction::Restart, true);
     EXPECT_FALSE(offBus.succeeded);
     EXPECT_EQ(offBus.errorCode, static_cast<uint32_t>(ECONNREFUSED));
     noBus.HoldIdleInhibitor();

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/draw_colors.h"
+#include "platform/win32/draw_colors.h"
 #include "runtime_fixture.h"
 #include "tests/helpers/accessible_client.h"
 

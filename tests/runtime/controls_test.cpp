@@ -4,7 +4,7 @@
 #include <commctrl.h>  // after windows.h, which it needs
 // clang-format on
 
-#include "platform/text_win32.h"
+#include "platform/win32/text_win32.h"
 #include "runtime_fixture.h"
 
 namespace runtime_test {
@@ -153,7 +153,7 @@ TEST_F(ControlsTest, ADroppedWideTextSurvivesTheGbkRoundTrip) {
     const std::wstring path = L"C:\\dir\\\x0928\x0E01.exe";  // characters outside code page 936
     const core::Text gbk = platform::WideToGbk(path);
     ASSERT_NE(platform::GbkToWide(gbk), path);
-    runtime->WideTexts().Remember(path);
+    runtime->DroppedPath().Remember(path);
     runtime->SetText(ControlId::编辑框_时, gbk);
     wchar_t shown[64]{};
     GetWindowTextW(Control(ControlId::编辑框_时), shown, 64);

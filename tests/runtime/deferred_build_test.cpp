@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/window_identity.h"
-#include "platform/text_win32.h"
-#include "platform/win32_shell.h"
+#include "platform/win32/text_win32.h"
+#include "platform/win32/win32_window_requests.h"
 #include "runtime_fixture.h"
 #include "ui/window_tables.h"
 
@@ -34,7 +34,7 @@ struct Reads {
 };
 
 // Writes `steps` to `list` and reads it back after each one.
-std::vector<Reads> WriteAndRead(platform::WindowRuntime& runtime, ControlId list,
+std::vector<Reads> WriteAndRead(platform::ProgramWindows& runtime, ControlId list,
                                 const std::vector<Step>& steps) {
     std::vector<Reads> reads{{runtime.SelectedItem(list), runtime.GetText(list), runtime.Caption(list)}};
     for (const Step& step : steps) {
@@ -64,7 +64,7 @@ class DeferredBuildTest : public ::testing::Test {
     }
     void Load() {
         runtime.reset();
-        runtime = std::make_unique<platform::WindowRuntime>(GetModuleHandleW(nullptr));
+        runtime = std::make_unique<platform::ProgramWindows>(GetModuleHandleW(nullptr));
         main = runtime->Load(TestMainWindow());
         ASSERT_NE(main, nullptr);
     }
@@ -72,7 +72,7 @@ class DeferredBuildTest : public ::testing::Test {
         PumpUntil([] { return false; }, 0);
     }
 
-    std::unique_ptr<platform::WindowRuntime> runtime;
+    std::unique_ptr<platform::ProgramWindows> runtime;
     HWND main = nullptr;
 };
 
@@ -139,9 +139,9 @@ TEST_F(DeferredBuildTest, ARequestThatNeedsAControlWindowBuildsTheWindowsControl
 }
 
 TEST_F(DeferredBuildTest, ControlsBuiltLaterLookAsTheyWouldHaveWhenTheirWindowWasLoaded) {
-    platform::Win32Shell shell(*runtime);
-    shell.EnableCustomControlLook();
-    shell.LoadWindow(TestWarningWindow());
+    platform::Win32WindowRequests requests(*runtime);
+    requests.EnableCustomControlLook();
+    requests.LoadWindow(TestWarningWindow());
     EXPECT_EQ(ChildOf(main, ControlId::按钮_启动), nullptr);
     Build();
     HWND start = ChildOf(main, ControlId::按钮_启动);

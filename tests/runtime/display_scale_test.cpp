@@ -1,7 +1,7 @@
 // The program's real window tables at other display scales: a change of scale (WM_DPICHANGED, which
 // Wine never sends by itself) moves the window to the suggested rectangle and rescales every control
 // and font in place, and every caption the tables fix fits its control in the program's own font.
-#include "platform/display_scale.h"
+#include "platform/win32/display_scale.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/dpi_scale.h"
-#include "platform/text_win32.h"
+#include "platform/win32/text_win32.h"
 #include "runtime_fixture.h"
 #include "scheduler/countdown_line.h"
 #include "ui/window_tables.h"
@@ -23,10 +23,6 @@ using model::ScaleToDpi;
 
 // Each scale in turn, ending at 96 DPI (where the prefix of the test run is).
 constexpr int32_t kScales[] = {120, 144, 192, 96};
-
-bool IsCombo(ControlKind kind) {
-    return kind == ControlKind::DropDownList || kind == ControlKind::EditableDropDown;
-}
 
 bool IsWindowKind(ControlKind kind) {
     return kind != ControlKind::Timer && kind != ControlKind::FileDropTarget;
@@ -71,7 +67,7 @@ class RealTablesTest : public ::testing::Test {
     using Window = std::pair<HWND, const model::WindowDescription*>;
 
     void SetUp() override {
-        runtime = std::make_unique<platform::WindowRuntime>(GetModuleHandleW(nullptr));
+        runtime = std::make_unique<platform::ProgramWindows>(GetModuleHandleW(nullptr));
         main = runtime->Load(ui::MainWindowDescription());
         warning = runtime->Load(ui::WarningWindowDescription());
         ASSERT_NE(main, nullptr);
@@ -100,7 +96,7 @@ class RealTablesTest : public ::testing::Test {
         return suggested;
     }
 
-    std::unique_ptr<platform::WindowRuntime> runtime;
+    std::unique_ptr<platform::ProgramWindows> runtime;
     HWND main = nullptr;
     HWND warning = nullptr;
 };
@@ -126,7 +122,7 @@ TEST_F(RealTablesTest, AChangeOfScaleRescalesEveryControlAndFontInPlace) {
                 EXPECT_EQ(r.left, place.left);
                 EXPECT_EQ(r.top, place.top);
                 EXPECT_EQ(r.right - r.left, place.width);
-                if (!IsCombo(row.kind)) {
+                if (!model::IsComboBox(row.kind)) {
                     EXPECT_EQ(r.bottom - r.top, place.height);
                 }
                 if (row.kind == ControlKind::WebView) continue;
@@ -138,7 +134,7 @@ TEST_F(RealTablesTest, AChangeOfScaleRescalesEveryControlAndFontInPlace) {
                 } else {
                     EXPECT_EQ(height, MulDiv(stockHeight, dpi, systemDpi));
                 }
-                if (!IsCombo(row.kind)) continue;
+                if (!model::IsComboBox(row.kind)) continue;
                 // Field and open list stay 160 pixels (at 96 DPI) tall together (Wine reports the list
                 // alone below the field's top, Windows both), and the items are one pixel (at 96 DPI)
                 // taller than a plain combo box's in the same font.

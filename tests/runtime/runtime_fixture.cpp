@@ -113,7 +113,7 @@ const model::WindowDescription& TestWarningWindow() {
 }
 
 void RuntimeTest::SetUp() {
-    runtime = std::make_unique<platform::WindowRuntime>(GetModuleHandleW(nullptr));
+    runtime = std::make_unique<platform::ProgramWindows>(GetModuleHandleW(nullptr));
     runtime->SetSink(&sink);
     main = runtime->Load(TestMainWindow());
     ASSERT_NE(main, nullptr);

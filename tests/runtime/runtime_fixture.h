@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/event_loop.h"
-#include "platform/window_runtime.h"
+#include "platform/win32/event_loop.h"
+#include "platform/win32/program_windows.h"
 
 namespace runtime_test {
 
@@ -62,7 +62,7 @@ class RuntimeTest : public ::testing::Test {
     HWND Control(ControlId id) const { return runtime->Handle(id); }
 
     RecordingSink sink;
-    std::unique_ptr<platform::WindowRuntime> runtime;
+    std::unique_ptr<platform::ProgramWindows> runtime;
     HWND main = nullptr;
 };
 

@@ -1,5 +1,5 @@
 // The wait that processes events, and the pass it is made of.
-#include "platform/event_loop_hooks.h"
+#include "platform/win32/event_loop.h"
 #include "runtime_fixture.h"
 
 namespace runtime_test {

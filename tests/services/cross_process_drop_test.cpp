@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_drop_target.h"
+#include "platform/win32/file_drop_target.h"
 #include "services_test_support.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "memory_data_object.h"
-#include "platform/file_drop_rules.h"
-#include "platform/file_drop_target.h"
+#include "platform/win32/file_drop_rules.h"
+#include "platform/win32/file_drop_target.h"
 
 namespace {
 

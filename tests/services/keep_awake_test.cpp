@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/win32_services.h"
+#include "platform/win32/win32_services.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ EXECUTION_STATE StateLeft(EXECUTION_STATE probe) {
 }
 
 TEST(KeepAwakeTest, TheRequestKeepsTheSystemButNotTheDisplayAwakeUntilReleased) {
-    platform::WideTextMemory wideTexts;
+    platform::DroppedPathMemory wideTexts;
     platform::Win32Services services(wideTexts);
 
     services.RequestKeepAwake();

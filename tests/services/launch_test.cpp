@@ -1,4 +1,4 @@
-#include "platform/launch.h"
+#include "platform/win32/launch.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/text_win32.h"
-#include "platform/win32_services.h"
+#include "platform/win32/text_win32.h"
+#include "platform/win32/win32_services.h"
 #include "services_test_support.h"
 
 namespace {
@@ -48,7 +48,7 @@ std::wstring Quoted(const fs::path& path) {
 class LaunchTest : public testing::Test {
   protected:
     ScratchDir scratch_;
-    platform::WideTextMemory wideTexts_;
+    platform::DroppedPathMemory wideTexts_;
     platform::Win32Services services_{wideTexts_};
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/win32_services.h"
+#include "platform/win32/win32_services.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST(MessageBoxTest, TaskModalWithOkWhileTimersTick) {
     const UINT_PTR counter = SetTimer(nullptr, 0, 50, CountTick);
     SetTimer(nullptr, 0, 50, DriveBox);
 
-    platform::WideTextMemory wideTexts;
+    platform::DroppedPathMemory wideTexts;
     platform::Win32Services services(wideTexts);
     services.ShowMessageBox("倒计时结束，请保存工作", "禾舟定时关机1.0");
     KillTimer(nullptr, counter);

@@ -1,4 +1,4 @@
-#include "platform/session_action.h"
+#include "platform/win32/session_action.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,12 @@
 #include <vector>
 
 namespace {
+
+// A session action by its number (1 shut down, 2 restart, 3 log off); any other number lies outside the
+// enumeration and must request nothing.
+model::SessionAction Action(int32_t number) {
+    return static_cast<model::SessionAction>(number);
+}
 
 struct FlagCase {
     const char* name;
@@ -42,7 +48,7 @@ class SessionFlagsTest : public testing::TestWithParam<FlagCase> {};
 
 TEST_P(SessionFlagsTest, MatchesTheTable) {
     const FlagCase& c = GetParam();
-    EXPECT_EQ(platform::SessionFlags(c.action, c.force, c.isNt), c.flags);
+    EXPECT_EQ(platform::SessionFlags(Action(c.action), c.force, c.isNt), c.flags);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllActions, SessionFlagsTest, testing::ValuesIn(kFlagCases),
@@ -95,7 +101,7 @@ TEST_F(RequestSessionActionTest, OutOfRangeActionsTouchNothing) {
     for (int32_t action : {0, 4, -1, INT32_MIN, INT32_MAX}) {
         SCOPED_TRACE(action);
         const model::RequestResult result =
-            platform::RequestSessionAction(action, true, FakeSystem::System());
+            platform::RequestSessionAction(Action(action), true, FakeSystem::System());
         EXPECT_FALSE(result.succeeded);
         EXPECT_EQ(result.errorCode, static_cast<uint32_t>(ERROR_INVALID_PARAMETER));
         EXPECT_TRUE(FakeSystem::calls.empty());
@@ -117,7 +123,8 @@ TEST_F(RequestSessionActionTest, EnablesThePrivilegeThenRequestsTheFlagsWithTheP
         SCOPED_TRACE(testing::Message() << "action " << c.action << " force " << c.force << " nt " << c.nt);
         SetUp();
         FakeSystem::nt = c.nt;
-        EXPECT_TRUE(platform::RequestSessionAction(c.action, c.force, FakeSystem::System()).succeeded);
+        EXPECT_TRUE(
+            platform::RequestSessionAction(Action(c.action), c.force, FakeSystem::System()).succeeded);
         ASSERT_FALSE(FakeSystem::calls.empty());
         EXPECT_EQ(FakeSystem::calls.front(), "privilege");
         EXPECT_EQ(FakeSystem::calls.back(), "exit");
@@ -133,7 +140,7 @@ TEST_F(RequestSessionActionTest, ARefusalCarriesTheErrorOfTheStepThatRefused) {
         SetUp();
         FakeSystem::privilegeError = ERROR_NOT_ALL_ASSIGNED;
         const model::RequestResult result =
-            platform::RequestSessionAction(action, true, FakeSystem::System());
+            platform::RequestSessionAction(Action(action), true, FakeSystem::System());
         EXPECT_FALSE(result.succeeded);
         EXPECT_EQ(result.errorCode, static_cast<uint32_t>(ERROR_NOT_ALL_ASSIGNED));
         EXPECT_TRUE(FakeSystem::exitFlags.empty());  // nothing requested, log-off included
@@ -141,7 +148,8 @@ TEST_F(RequestSessionActionTest, ARefusalCarriesTheErrorOfTheStepThatRefused) {
     SCOPED_TRACE("ExitWindowsEx refused");
     SetUp();
     FakeSystem::exitError = ERROR_ACCESS_DENIED;
-    const model::RequestResult result = platform::RequestSessionAction(2, true, FakeSystem::System());
+    const model::RequestResult result =
+        platform::RequestSessionAction(model::SessionAction::Restart, true, FakeSystem::System());
     EXPECT_FALSE(result.succeeded);
     EXPECT_EQ(result.errorCode, static_cast<uint32_t>(ERROR_ACCESS_DENIED));
     EXPECT_EQ(FakeSystem::exitFlags, std::vector<UINT>{0x6});

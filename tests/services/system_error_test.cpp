@@ -1,12 +1,12 @@
-#include "platform/system_error.h"
+#include "platform/win32/system_error.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "platform/text_win32.h"
-#include "platform/win32_services.h"
+#include "platform/win32/text_win32.h"
+#include "platform/win32/win32_services.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::string Utf8(const std::wstring& text) {
 // The test prefix runs with a Chinese user language: the texts are Chinese, in the words of this system
 // (Windows says "系统找不到指定的文件。", Wine "找不到文件。"), one line, as GBK for the message box.
 TEST(SystemErrorTextTest, TheSystemsOwnWordsInTheUsersLanguageOnOneLine) {
-    platform::WideTextMemory wideTexts;
+    platform::DroppedPathMemory wideTexts;
     platform::Win32Services services(wideTexts);
     struct Case {
         DWORD code;

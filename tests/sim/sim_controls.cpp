@@ -21,16 +21,14 @@ void SimControls::Load(const model::WindowDescription& window) {
         s.visible = row.visible;
         s.disabled = row.disabled;
         s.checked = row.checked;
-        const bool combo = row.kind == ControlKind::DropDownList || row.kind == ControlKind::EditableDropDown;
-        if (combo) {
-            for (const core::Text& item : row.items) s.items.push_back({item, 0});
+        if (model::IsComboBox(row.kind)) {
+            s.list.Reset(row);
         } else if (row.kind == ControlKind::EditBox) {
             s.text = row.content;
         } else {
             s.caption = row.content;
         }
         s.period = row.period;
-        if (combo) SetSelectedItem(row.id, row.selected);
     }
 }
 
@@ -53,7 +51,7 @@ bool SimControls::Is(ControlId id, ControlKind kind) const {
 }
 
 bool SimControls::IsCombo(ControlId id) const {
-    return Is(id, ControlKind::DropDownList) || Is(id, ControlKind::EditableDropDown);
+    return Exists(id) && Row(id) != nullptr && model::IsComboBox(Row(id)->kind);
 }
 
 bool SimControls::Visible(ControlId id) const {
@@ -86,41 +84,34 @@ void SimControls::SetCaption(ControlId id, std::string_view caption) {
 
 core::Text SimControls::GetText(ControlId id) const {
     const State& s = At(id);
-    if (Is(id, ControlKind::DropDownList)) return s.selected >= 0 ? s.items[s.selected].text : core::Text();
+    if (model::IsComboBox(s.row != nullptr ? s.row->kind : ControlKind::Label)) return s.list.Text();
     return s.text;
 }
 
 void SimControls::SetText(ControlId id, std::string_view text) {
-    if (Is(id, ControlKind::EditBox) || Is(id, ControlKind::EditableDropDown)) At(id).text = core::Text(text);
+    if (Is(id, ControlKind::EditBox)) At(id).text = core::Text(text);
+    if (Is(id, ControlKind::EditableDropDown)) At(id).list.SetText(text);
 }
 
 int32_t SimControls::SelectedItem(ControlId id) const {
-    return Exists(id) ? At(id).selected : -1;
+    return IsCombo(id) ? At(id).list.Selected() : -1;
 }
 
 void SimControls::SetSelectedItem(ControlId id, int32_t index) {
-    if (!IsCombo(id)) return;
-    State& s = At(id);
-    const auto count = static_cast<int32_t>(s.items.size());
-    s.selected = index < 0 || count == 0 ? -1 : (index < count ? index : count - 1);
-    s.text = s.selected >= 0 ? s.items[s.selected].text : core::Text();
+    if (IsCombo(id)) At(id).list.Select(index);
 }
 
 void SimControls::AddItem(ControlId id, std::string_view text, int32_t value) {
-    if (IsCombo(id)) At(id).items.push_back({core::Text(text), value});
+    if (IsCombo(id)) At(id).list.Add(text, value);
 }
 
 void SimControls::Clear(ControlId id) {
-    if (!IsCombo(id)) return;
-    State& s = At(id);
-    s.items.clear();
-    s.selected = -1;
-    s.text.clear();
+    if (IsCombo(id)) At(id).list.Clear();
 }
 
 std::vector<core::Text> SimControls::Items(ControlId id) const {
     std::vector<core::Text> texts;
-    for (const Item& item : At(id).items) texts.push_back(item.text);
+    for (const model::ComboList::Item& item : At(id).list.Items()) texts.push_back(item.text);
     return texts;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/combo_list.h"
 #include "model/controls.h"
 #include "model/window_description.h"
 #include "tests/sim/virtual_clock.h"
@@ -77,10 +78,6 @@ class SimControls final : public model::Controls {
     void ArmStoredTimers();
 
   private:
-    struct Item {
-        core::Text text;
-        int32_t value;
-    };
     struct State {
         const model::ControlDescription* row = nullptr;
         ControlId window = ControlId::None;  // the window a control belongs to; None for a window
@@ -89,9 +86,8 @@ class SimControls final : public model::Controls {
         bool disabled = false;
         bool checked = false;
         core::Text caption;
-        core::Text text;  // edit box text, or the edit field of a combo box
-        std::vector<Item> items;
-        int32_t selected = -1;
+        core::Text text;        // edit box text
+        model::ComboList list;  // a combo box's items, selection and field, by the real list's rules
         int32_t period = 0;
         bool running = false;
         int64_t dueMs = 0;

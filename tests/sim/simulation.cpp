@@ -17,8 +17,8 @@ class Simulation::Services final : public model::Services {
         sim_.RunUntil(sim_.clock.NowMs() + milliseconds + 1);
     }
 
-    model::RequestResult RequestSessionAction(int32_t action, bool force) override {
-        sim_.Record(ServiceCall::Kind::SessionAction, action, force);
+    model::RequestResult RequestSessionAction(model::SessionAction action, bool force) override {
+        sim_.Record(ServiceCall::Kind::SessionAction, static_cast<int32_t>(action), force);
         return Result(sim_.sessionError_);
     }
 
@@ -59,7 +59,7 @@ class Simulation::Services final : public model::Services {
 
 Simulation::Simulation(core::DateTime wallClock, int32_t millisecondsIntoSecond)
     : services_(std::make_unique<Services>(*this)),
-      app_(std::make_unique<ui::App>(controls, *services_, shell, variables)),
+      app_(std::make_unique<ui::App>(controls, *services_, windows, variables)),
       sink_(app_.get()),
       messageBoxUser_([](Simulation& sim) { sim.Advance(3000); }) {
     clock.SetWallClock(wallClock, millisecondsIntoSecond);
@@ -164,7 +164,7 @@ bool Simulation::Type(ControlId id, std::string_view text) {
 
 bool Simulation::DropFiles(std::string_view text) {
     // The platform delivers drops only onto the enabled box the target is attached to.
-    if (shell.dropTarget != ControlId::编辑框_文件路径 || !UserCanReach(ControlId::编辑框_文件路径))
+    if (windows.dropTarget != ControlId::编辑框_文件路径 || !UserCanReach(ControlId::编辑框_文件路径))
         return false;
     sink_->OnFilesReceived(text);
     return true;

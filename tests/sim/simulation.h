@@ -12,7 +12,7 @@
 #include "model/user_input.h"
 #include "scheduler/program_variables.h"
 #include "tests/sim/sim_controls.h"
-#include "tests/sim/sim_shell.h"
+#include "tests/sim/sim_window_requests.h"
 #include "tests/sim/virtual_clock.h"
 #include "ui/app.h"
 
@@ -83,7 +83,7 @@ class Simulation final : public model::UserInput {
 
     VirtualClock clock;
     SimControls controls{clock};
-    SimShell shell{controls};
+    SimWindowRequests windows{controls};
     scheduler::ProgramVariables variables;
     std::vector<ServiceCall> calls;
     // The system's texts for error codes, as a Chinese Windows words them; a code not listed has none.

@@ -11,7 +11,7 @@ namespace sim {
 // What a handler writes and asks for, in the order it does so, over a running simulation: reads and
 // the services' effects go to the simulation, every write and request is also logged as
 // "<what> <control name>" or "<service> <argument>".
-class WriteLog final : public model::Controls, public model::Services, public model::Shell {
+class WriteLog final : public model::Controls, public model::Services, public model::WindowRequests {
   public:
     using C = model::ControlId;
     explicit WriteLog(Simulation& s) : sim_(s), c_(s.controls) {}
@@ -62,8 +62,8 @@ class WriteLog final : public model::Controls, public model::Services, public mo
         writes.push_back("wait " + std::to_string(ms));
         sim_.services().WaitProcessingEvents(ms);
     }
-    model::RequestResult RequestSessionAction(int32_t action, bool force) override {
-        writes.push_back("session " + std::to_string(action));
+    model::RequestResult RequestSessionAction(model::SessionAction action, bool force) override {
+        writes.push_back("session " + std::to_string(static_cast<int32_t>(action)));
         return sim_.services().RequestSessionAction(action, force);
     }
     model::RequestResult LaunchProgram(std::string_view commandLine) override {
@@ -90,12 +90,12 @@ class WriteLog final : public model::Controls, public model::Services, public mo
     void EnableCustomControlLook() override { writes.push_back("look"); }
     void LoadWindow(const model::WindowDescription& description) override {
         Log(description.id, "load");
-        sim_.shell.LoadWindow(description);
+        sim_.windows.LoadWindow(description);
     }
-    bool WindowExists(C id) const override { return sim_.shell.WindowExists(id); }
+    bool WindowExists(C id) const override { return sim_.windows.WindowExists(id); }
     bool AttachDropTarget(C id) override {
         Log(id, "attach");
-        return sim_.shell.AttachDropTarget(id);
+        return sim_.windows.AttachDropTarget(id);
     }
     void WithdrawDropTarget() override { writes.push_back("withdraw"); }
     void RequestDestroy(C id) override { Log(id, "destroy"); }

@@ -178,7 +178,7 @@ TEST_F(SelectionTest, DropTargetAttachesOnceAndTakesFilesOnlyWhileThePathBoxIsEn
     ASSERT_TRUE(sim().Click(C::单选框_运行文件));
     EXPECT_TRUE(sim().DropFiles("C:\\a.exe\r\nC:\\b.exe\r\n"));
     EXPECT_EQ(controls().GetText(C::编辑框_文件路径), "C:\\a.exe\r\nC:\\b.exe\r\n");
-    EXPECT_EQ(sim().shell.attaches, 1);
+    EXPECT_EQ(sim().windows.attaches, 1);
     EXPECT_FALSE(sim().Type(C::编辑框_文件路径, "typed"));  // read-only even when enabled
 }
 

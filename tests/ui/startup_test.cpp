@@ -41,8 +41,8 @@ TEST_F(StartupTest, CreatedHandlerFillsListsAndSetsTheInitialSchedule) {
     EXPECT_EQ(controls().Period(C::时钟_倒计时), 0);
     EXPECT_EQ(controls().Period(C::时钟_定时关机), 0);
     EXPECT_EQ(controls().Period(C::时钟1), 1000);
-    EXPECT_TRUE(sim().shell.customLook);
-    EXPECT_EQ(sim().shell.loads, std::vector<C>{C::WarningWindow});
+    EXPECT_TRUE(sim().windows.customLook);
+    EXPECT_EQ(sim().windows.loads, std::vector<C>{C::WarningWindow});
     EXPECT_TRUE(controls().Visible(C::MainWindow));
     EXPECT_FALSE(controls().Visible(C::WarningWindow));
 
@@ -97,10 +97,10 @@ TEST_F(StartupTest, YearSwitchAloneDoesNotRebuildTheDays) {
 
 TEST_F(StartupTest, ClosingDestroysTheWarningWindowAndWithdrawsTheDropTarget) {
     ASSERT_TRUE(sim().Click(C::单选框_运行文件));
-    ASSERT_EQ(sim().shell.dropTarget, C::编辑框_文件路径);
+    ASSERT_EQ(sim().windows.dropTarget, C::编辑框_文件路径);
     sim().CloseProgram();
-    EXPECT_EQ(sim().shell.destroyRequests, std::vector<C>{C::WarningWindow});
-    EXPECT_EQ(sim().shell.dropTarget, C::None);
+    EXPECT_EQ(sim().windows.destroyRequests, std::vector<C>{C::WarningWindow});
+    EXPECT_EQ(sim().windows.dropTarget, C::None);
 }
 
 }  // namespace

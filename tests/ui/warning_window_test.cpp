@@ -12,7 +12,7 @@ TEST_F(WarningWindowTest, EscDismissesTheCurrentWarningAndTheNextScheduleWarnsAg
     sim().Advance(1000);
     ASSERT_TRUE(WarningShown());
     ASSERT_TRUE(sim().PressEscInWarning());
-    EXPECT_FALSE(sim().shell.WindowExists(C::WarningWindow));
+    EXPECT_FALSE(sim().windows.WindowExists(C::WarningWindow));
 
     // The countdown goes on and the task still runs at its second, with no warning window.
     sim().Advance(1000);
@@ -24,12 +24,12 @@ TEST_F(WarningWindowTest, EscDismissesTheCurrentWarningAndTheNextScheduleWarnsAg
 
     // A new schedule loads the window again and warns.
     StartCountdown(0, 0, 5);
-    EXPECT_TRUE(sim().shell.WindowExists(C::WarningWindow));
+    EXPECT_TRUE(sim().windows.WindowExists(C::WarningWindow));
     EXPECT_FALSE(WarningShown());
     sim().Advance(1000);
     EXPECT_TRUE(WarningShown());
     EXPECT_EQ(Digits(), "4");
-    EXPECT_EQ(sim().shell.loads, (std::vector<C>{C::WarningWindow, C::WarningWindow}));
+    EXPECT_EQ(sim().windows.loads, (std::vector<C>{C::WarningWindow, C::WarningWindow}));
 }
 
 TEST_F(WarningWindowTest, AWarningWindowThatWasNeverDismissedIsNotLoadedAgain) {
@@ -39,7 +39,7 @@ TEST_F(WarningWindowTest, AWarningWindowThatWasNeverDismissedIsNotLoadedAgain) {
     ASSERT_TRUE(sim().Click(C::按钮_取消任务));
     EXPECT_FALSE(WarningShown());
     StartCountdown(0, 0, 3);
-    EXPECT_EQ(sim().shell.loads, std::vector<C>{C::WarningWindow});
+    EXPECT_EQ(sim().windows.loads, std::vector<C>{C::WarningWindow});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <ole2.h>
 #include <windows.h>
 
-#include "platform/web_view.h"
+#include "platform/win32/web_view.h"
 
 namespace {
 

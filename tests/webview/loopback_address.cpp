@@ -3,7 +3,7 @@
 // configured address.
 #include <windows.h>
 
-#include "platform/web_view.h"
+#include "platform/win32/web_view.h"
 
 namespace platform {
 

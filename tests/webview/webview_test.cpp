@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/event_loop.h"
-#include "platform/web_view.h"
+#include "platform/win32/event_loop.h"
+#include "platform/win32/web_view.h"
 #include "tests/webview/loopback_server.h"
 
 namespace {

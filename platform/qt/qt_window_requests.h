@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/event_sink.h"
+#include "model/window_requests.h"
+#include "platform/qt/file_drop_target.h"
+#include "platform/qt/window_runtime.h"
+
+namespace platform_qt {
+
+// The window-level requests of the handlers over the Qt window runtime: loading a window, the file
+// drop target of the path box, and queued destruction.
+class QtWindowRequests final : public model::WindowRequests {
+  public:
+    explicit QtWindowRequests(WindowRuntime& runtime);
+
+    // Receives the dropped files; may be null.
+    void SetSink(model::EventSink* sink) { sink_ = sink; }
+
+    // The look of the standard controls is the toolkit's own throughout: nothing changes.
+    void EnableCustomControlLook() override {}
+    void LoadWindow(const model::WindowDescription& description) override;
+    bool WindowExists(model::ControlId window) const override;
+    bool AttachDropTarget(model::ControlId control) override;
+    void WithdrawDropTarget() override;
+    void RequestDestroy(model::ControlId window) override;
+
+  private:
+    void OnFilesReceived(const QByteArray& text);
+
+    WindowRuntime& runtime_;
+    model::EventSink* sink_ = nullptr;
+    FileDropTarget dropTarget_;
+};
+
+}  // namespace platform_qt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <windows.h>
+
+namespace platform {
+
+// Every private window message and window-subclass id of the program, in one list so that no two
+// collide. The messages are in the WM_APP range: the program's own window classes never see a system
+// message there.
+
+// To a top-level window: the user's choice in a list has taken effect (the edit field shows the item).
+constexpr UINT kItemChosenMessage = WM_APP + 1;
+// To a top-level window just loaded: build its control windows.
+constexpr UINT kBuildControlsMessage = WM_APP + 2;
+// To the web view's host: make the browser control now (a queued embedding).
+constexpr UINT kEmbedBrowserMessage = WM_APP + 3;
+
+// The ids of the subclasses on one control (SetWindowSubclass keys a subclass by procedure and id).
+constexpr UINT_PTR kGroupBoxSubclass = 1;
+constexpr UINT_PTR kInputRuleSubclass = 2;
+constexpr UINT_PTR kAccessibleSubclass = 3;
+
+}  // namespace platform

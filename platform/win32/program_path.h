@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The full path of the program's own executable, however long; empty when the system cannot say.
+std::wstring ProgramPath();
+
+// The folder ProgramPath lies in, without a trailing separator except for a drive's root ("C:\").
+std::wstring ProgramFolder();
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <windows.h>
+
+#include "model/services.h"
+#include "platform/win32/dropped_path_memory.h"
+
+namespace platform {
+
+// The services over Win32: local clock, waits through the real event loop, session requests,
+// program launch, message box, beep, the request to keep the computer awake and the system's error texts.
+class Win32Services : public model::Services {
+  public:
+    // `droppedPath` restores a dropped path's characters outside code page 936 in the command line.
+    explicit Win32Services(const DroppedPathMemory& droppedPath) : droppedPath_(droppedPath) {}
+
+    core::DateTime CurrentTime() override;
+    void WaitProcessingEvents(int32_t milliseconds) override;
+    model::RequestResult RequestSessionAction(model::SessionAction action, bool force) override;
+    model::RequestResult LaunchProgram(std::string_view commandLine) override;
+    void ShowMessageBox(std::string_view message, std::string_view caption) override;
+    void PlayBeep() override;
+    void RequestKeepAwake() override;
+    void ReleaseKeepAwake() override;
+    core::Text SystemErrorText(uint32_t errorCode) override;
+
+  private:
+    const DroppedPathMemory& droppedPath_;
+};
+
+}  // namespace platform
