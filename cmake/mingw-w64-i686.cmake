@@ -2,6 +2,11 @@
 # needs std::mutex), or with the toolchain's own compilers on Windows (MSYS2).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
+# Doubles in SSE2 registers, rounded to 64 bits at every step as in the x86-64 build. The default x87
+# arithmetic keeps intermediates at 80 bits and so rounds some results differently (a difference of
+# times in whole seconds came out one lower). Every processor that Windows 8 and later runs on has SSE2.
+set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
+set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 if(CMAKE_HOST_WIN32)
     set(CMAKE_C_COMPILER gcc)
     set(CMAKE_CXX_COMPILER g++)

@@ -31,6 +31,13 @@ void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) {
     ++gObserved.ticks;
 }
 
+// A named CALLBACK function, not a lambda: a lambda converts only to a pointer of the default calling
+// convention, which on 32-bit x86 is not the one Windows calls back with.
+BOOL CALLBACK PostOk(HWND window, LPARAM) {
+    PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return TRUE;
+}
+
 void CALLBACK DriveBox(HWND, UINT, UINT_PTR timer, DWORD) {
     ++gObserved.polls;
     HWND box = FindWindowW(L"#32770", L"禾舟定时关机1.0");
@@ -38,13 +45,7 @@ void CALLBACK DriveBox(HWND, UINT, UINT_PTR timer, DWORD) {
         if (gObserved.polls < 100) return;
         // Never found: close whatever dialog the thread shows so that the test ends.
         KillTimer(nullptr, timer);
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND window, LPARAM) -> BOOL {
-                PostMessageW(window, WM_COMMAND, IDOK, 0);
-                return TRUE;
-            },
-            0);
+        EnumThreadWindows(GetCurrentThreadId(), PostOk, 0);
         return;
     }
     // Let the tick counter run a little while the box is open, then look and close.
