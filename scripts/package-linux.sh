@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the Linux edition's Debian package with CPack from preset linux, unpacks it into
+# build/linux/installed (dpkg-deb -x, the tree a `dpkg -i` would install under /) and checks it:
+# lintian, desktop-file-validate, appstreamcli, and the unpacked tree (tests/linux/package).
+# Prints the package's path last.
+#   bash scripts/package-linux.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash scripts/install-deps.sh --linux --package
+
+# The tests need GoogleTest's sources; without them the program is built alone (as run-linux.sh does).
+testing=()
+[ -d /usr/src/googletest ] || testing=(-DBUILD_TESTING=OFF)
+cmake --preset linux "${testing[@]}" >/dev/null
+build=$root/build/linux
+# Only what the package holds; CPack installs from the build without building anything itself.
+cmake --build --preset linux -j"$(nproc)" --target hezhou_qt hezhou_icons hezhou_docs
+rm -f "$build"/hezhou-timer_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+debs=("$build"/hezhou-timer_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "package-linux: CPack made no package" >&2; exit 1; }
+deb=${debs[0]}
+
+rm -rf "$build/installed"
+dpkg-deb -x "$deb" "$build/installed"
+python3 tests/linux/package/check_package.py "$deb" "$build/installed"
+echo "$deb"
