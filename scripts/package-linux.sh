@@ -28,6 +28,10 @@ fi
 # Only what the package holds; CPack installs from the build without building anything itself.
 cmake --build "$build" -j"$(nproc)" --target hezhou_qt hezhou_icons hezhou_docs
 rm -f "$build"/hezhou-timer_*.deb
+# Every file in the package dated at the release (the changelog's newest entry): with the build's
+# reproducible program, the same commit gives the same package, byte for byte.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l resources/linux/changelog -S Timestamp)
+export SOURCE_DATE_EPOCH
 (cd "$build" && cpack -G DEB >/dev/null)
 debs=("$build"/hezhou-timer_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "package-linux: CPack made no package" >&2; exit 1; }
