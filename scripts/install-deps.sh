@@ -4,6 +4,7 @@
 #   bash scripts/install-deps.sh --linux   only what the Linux edition needs to build and run
 #   bash scripts/install-deps.sh --linux --virtual-display   and a virtual X display with a window manager
 #   bash scripts/install-deps.sh --linux --package   and what builds and checks its Debian package
+#   bash scripts/install-deps.sh --linux --bench     and what scripts/bench-linux.sh needs
 set -euo pipefail
 
 # The Linux edition: Qt 6 Widgets and D-Bus (the xcb display plugin comes apart from the library),
@@ -29,14 +30,28 @@ other_packages=(
     binutils-mingw-w64-i686 wine wine64 wine32:i386 fonts-wine
 )
 
+usage() {
+    echo "usage: install-deps.sh [--linux [--virtual-display] [--package] [--bench]]" >&2
+    exit 2
+}
 packages=("${linux_packages[@]}")
-case "${1:-} ${2:-}" in
-    "--linux --virtual-display") packages+=(xvfb openbox) ;;
-    "--linux --package") packages+=("${linux_package_packages[@]}") ;;
-    "--linux ") ;;
-    " ") packages+=("${linux_test_packages[@]}" "${linux_package_packages[@]}" "${other_packages[@]}") ;;
-    *) echo "usage: install-deps.sh [--linux [--virtual-display | --package]]" >&2; exit 2 ;;
-esac
+if [ $# -eq 0 ]; then
+    packages+=("${linux_test_packages[@]}" "${linux_package_packages[@]}" "${other_packages[@]}")
+elif [ "$1" = --linux ]; then
+    shift
+    for option in "$@"; do
+        case $option in
+            --virtual-display) packages+=(xvfb openbox) ;;
+            --package) packages+=("${linux_package_packages[@]}") ;;
+            # The figures: the window tables (a test helper), a virtual display, clicks, private buses with a
+            # mock logind, and the package.
+            --bench) packages+=(googletest xvfb xdotool dbus python3-dbusmock "${linux_package_packages[@]}") ;;
+            *) usage ;;
+        esac
+    done
+else
+    usage
+fi
 
 missing=()
 for p in "${packages[@]}"; do
