@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Prints the program's size, its start-up beside a minimal window program, and the CPU time it spends
-# idle and with a schedule pending beside a minimal program that rewrites one label once a second.
+# Prints the Windows program's size, its start-up beside a minimal window program, and the CPU time it
+# spends idle and with a schedule pending beside a minimal program that rewrites one label once a
+# second, under Wine; then the Linux edition's figures beside a minimal Qt window's
+# (scripts/bench-linux.sh: start-up, memory, CPU idle and pending, the package's installed size).
 # Figures only: nothing passes or fails.
 #   bash scripts/bench.sh [--runs N] [--cpu-seconds S]      (defaults: 9 runs, 60 s per CPU figure)
 set -euo pipefail
@@ -17,6 +19,7 @@ while [ $# -gt 0 ]; do
 done
 
 bash scripts/install-deps.sh
+echo "== The Windows edition under Wine"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j"$(nproc)" --target hezhou minimal_window startup_bench >/dev/null
 build=$root/build/windows
@@ -77,3 +80,8 @@ echo "CPU time per minute of the program's own process, measured over $cpu_secon
 printf '  %-34s %7s\n' "HezhouTimer.exe, no schedule" "$(cpu_per_minute "$program" idle)"
 printf '  %-34s %7s\n' "HezhouTimer.exe, countdown pending" "$(cpu_per_minute "$program" pending)"
 printf '  %-34s %7s\n' "minimal window, label each second" "$(cpu_per_minute "$minimal" idle --label)"
+wine_env_stop
+trap - EXIT
+
+echo "== The Linux edition (Qt 6) beside a minimal Qt window"
+bash scripts/bench-linux.sh --runs "$runs" --cpu-seconds "$cpu_seconds"

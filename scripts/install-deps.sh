@@ -3,12 +3,15 @@
 #   bash scripts/install-deps.sh           everything: native, fuzz, Windows (Wine) and Linux (Qt) builds
 #   bash scripts/install-deps.sh --linux   only what the Linux edition needs to build and run
 #   bash scripts/install-deps.sh --linux --virtual-display   and a virtual X display with a window manager
+#   bash scripts/install-deps.sh --linux --package   and what builds and checks its Debian package
+#   bash scripts/install-deps.sh --linux --bench     and what scripts/bench-linux.sh needs
 set -euo pipefail
 
 # The Linux edition: Qt 6 Widgets and D-Bus (the xcb display plugin comes apart from the library),
-# the face that draws 宋体, and the C library's messages in Chinese (locales).
+# the face that draws 宋体, the C library's messages in Chinese (locales), and ImageMagick, which
+# makes the desktop's icons from the program's .ico.
 linux_packages=(
-    cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-arphic-uming locales
+    cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-arphic-uming locales imagemagick
 )
 # Its tests: GoogleTest, a virtual display with a window manager that honours stay-on-top, a private
 # system bus with a mock logind, the accessibility bus and its Python client, input and screenshots.
@@ -16,19 +19,39 @@ linux_test_packages=(
     googletest xvfb openbox dbus dbus-x11 python3 python3-dbusmock python3-pyatspi gir1.2-atspi-2.0
     at-spi2-core xdotool imagemagick x11-utils
 )
+# Its Debian package: what CPack's DEB generator calls (dpkg-shlibdeps from dpkg-dev, fakeroot, file)
+# and the package's checks (lintian, desktop-file-validate, appstreamcli).
+linux_package_packages=(
+    dpkg-dev fakeroot file python3 lintian desktop-file-utils appstream
+)
 # The fuzz build, and the Windows builds (64- and 32-bit) with the Wine that runs their tests.
 other_packages=(
     clang libclang-rt-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686
     binutils-mingw-w64-i686 wine wine64 wine32:i386 fonts-wine
 )
 
+usage() {
+    echo "usage: install-deps.sh [--linux [--virtual-display] [--package] [--bench]]" >&2
+    exit 2
+}
 packages=("${linux_packages[@]}")
-case "${1:-} ${2:-}" in
-    "--linux --virtual-display") packages+=(xvfb openbox) ;;
-    "--linux ") ;;
-    " ") packages+=("${linux_test_packages[@]}" "${other_packages[@]}") ;;
-    *) echo "usage: install-deps.sh [--linux [--virtual-display]]" >&2; exit 2 ;;
-esac
+if [ $# -eq 0 ]; then
+    packages+=("${linux_test_packages[@]}" "${linux_package_packages[@]}" "${other_packages[@]}")
+elif [ "$1" = --linux ]; then
+    shift
+    for option in "$@"; do
+        case $option in
+            --virtual-display) packages+=(xvfb openbox) ;;
+            --package) packages+=("${linux_package_packages[@]}") ;;
+            # The figures: the window tables (a test helper), a virtual display, clicks, private buses with a
+            # mock logind, and the package.
+            --bench) packages+=(googletest xvfb xdotool dbus python3-dbusmock "${linux_package_packages[@]}") ;;
+            *) usage ;;
+        esac
+    done
+else
+    usage
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -30,9 +30,12 @@ echo "== Linux edition on Qt 6: its build, the portable tests, the Qt platform's
 cmake --preset linux >/dev/null
 cmake --build --preset linux -j"$jobs"
 loopback_only ctest --preset linux -j"$jobs" -E '^linux[.]e2e[.]'
-echo "== Linux edition end to end: the real program on Xvfb with openbox, one scenario at a time"
+echo "== Linux edition's Debian package: CPack, lintian, desktop-file-validate, appstreamcli, the unpacked tree"
+bash scripts/package-linux.sh
+echo "== Linux edition end to end: the program installed from the package (unpacked in build/linux/installed)"
+echo "   on Xvfb with openbox, one scenario at a time"
 # Each scenario makes its own display, buses and (as root) network namespace.
-ctest --preset linux -R '^linux[.]e2e[.]'
+ctest --preset linux-installed
 
 echo "== Windows build and its tests under Wine"
 cmake --preset windows >/dev/null
