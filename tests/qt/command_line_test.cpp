@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -54,9 +55,16 @@ class UserInputTest : public RuntimeTest {
 };
 
 TEST_F(UserInputTest, StepsChangeTheControlAsAUserDoesAndRaiseItsEvent) {
+    // A radio button checks itself and unchecks its group; a click on the checked one leaves it
+    // checked, and is heard all the same.
+    for (ControlId radio : {ControlId::单选框_倒计时, ControlId::单选框_倒计时, ControlId::单选框_定时}) {
+        EXPECT_TRUE(input->Click(radio));
+        EXPECT_TRUE(runtime->Checked(radio));
+        EXPECT_NE(runtime->Checked(ControlId::单选框_定时), runtime->Checked(ControlId::单选框_倒计时));
+        EXPECT_TRUE(runtime->Checked(ControlId::单选框_关闭计算机));  // another group's choice stays
+    }
+    EXPECT_EQ(sink.Count(ControlId::单选框_倒计时, EventKind::Clicked), 2);
     EXPECT_TRUE(input->Click(ControlId::单选框_倒计时));
-    EXPECT_TRUE(runtime->Checked(ControlId::单选框_倒计时));
-    EXPECT_EQ(sink.Count(ControlId::单选框_倒计时, EventKind::Clicked), 1);
 
     // The choice is heard by the time the call returns, with the field showing it (the month list's
     // choice is an event of the tables).
@@ -270,6 +278,27 @@ TEST_F(ProgramTest, ARequestIsAppliedAndAnotherProcessCancelsIt) {
     // Withdrawn (the program ends): the name is gone.
     instance.Withdraw();
     EXPECT_FALSE(other.interface()->isServiceRegistered(name).value());
+}
+
+// A moment: 定时任务 with the lists set to it, and 启动 pressed (the radio button already checked stays so).
+TEST_F(ProgramTest, AMomentIsScheduled) {
+    QDateTime moment = QDateTime::currentDateTime().addSecs(3600);
+    moment.setTime(QTime(moment.time().hour(), moment.time().minute(), 7));
+    const QByteArray given = moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    const std::vector<ui::CommandArgument> args = {{"--at", true}, {given.toStdString(), true}, {"-s", true}};
+    const ui::CommandLine command =
+        ui::ParseCommandLine(args, {.windowsSpellings = false, .firstYear = QDate::currentDate().year()});
+    ASSERT_EQ(command.error, ui::CommandError::None);
+    ASSERT_EQ(ui::ApplyCommandRequest(command.request, input, runtime), ui::CommandError::None);
+    EXPECT_TRUE(runtime.Checked(ControlId::单选框_定时));
+    EXPECT_TRUE(runtime.Disabled(ControlId::按钮_启动));
+    const QString line = QStringLiteral("设定操作时间：%1年%2月%3日%4时%5分7秒")
+                             .arg(moment.date().year())
+                             .arg(moment.date().month())
+                             .arg(moment.date().day())
+                             .arg(moment.time().hour())
+                             .arg(moment.time().minute());
+    EXPECT_EQ(platform_qt::GbkToQString(runtime.GetText(ControlId::标签_关机时间)), line);
 }
 
 // A --run path outside GBK: the request's path is the GBK form, the exact bytes are remembered first.
