@@ -73,9 +73,14 @@ int RunProgram(const ui::CommandRequest* request, const char* exactPath) {
     }
     int code = 0;
     if (request != nullptr && runtime.AnyWindowAlive()) {
-        // The path reaches the box as a drop does; its characters outside GBK are kept the same way.
-        if (request->task == ui::CommandTask::Run) runtime.ExactTexts().Remember(QByteArray(exactPath));
-        const ui::CommandError error = ui::ApplyCommandRequest(*request, input, runtime);
+        // The path reaches the box as a drop does; its characters outside GBK (and bytes that are not
+        // UTF-8) are kept the same way, and the GBK form the drop hands on is the memory's own.
+        ui::CommandRequest steps = *request;
+        if (steps.task == ui::CommandTask::Run) {
+            runtime.ExactTexts().Remember(QByteArray(exactPath));
+            steps.path = runtime.ExactTexts().Gbk();
+        }
+        const ui::CommandError error = ui::ApplyCommandRequest(steps, input, runtime);
         if (error != ui::CommandError::None) {
             Print(stderr, ui::CommandErrorReason(error));
             Print(stderr, "\n");
