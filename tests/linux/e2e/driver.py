@@ -1444,6 +1444,36 @@ def scenario_command_line_minimized(args, tables):
     return finish(program)
 
 
+def scenario_command_line_run(args, tables):
+    """--run with a name outside GBK and a countdown: the box shows the exact name, and at the target
+    second exactly that file runs."""
+    folder = os.path.join(args.work, "命令行 测试")
+    os.makedirs(folder, exist_ok=True)
+    marker = os.path.join(folder, "标记 😀 程序")
+    with open(marker, "w") as f:
+        f.write(MARKER_SCRIPT)
+    os.chmod(marker, 0o755)
+    ran = os.path.join(folder, "ran.txt")
+    launched = now()
+    program = Program(args, tables, arguments=["--run", marker, "--in", "0:00:06"])
+    if not program.started:
+        return finish(program)
+    target = pending_target(program, launched + datetime.timedelta(seconds=6), now() + datetime.timedelta(seconds=6))
+    if target is None:
+        return finish(program)
+    check(checked(program.control("单选框_运行文件")), "运行文件 is the task")
+    shown = text_of(program.control("编辑框_文件路径"))
+    check(shown == marker, "the path box shows \"%s\" (expected \"%s\")" % (shown, marker))
+    if check(wait_for(lambda: os.path.exists(ran) and open(ran).read().count("\n") >= 3, 12),
+             "the marker program ran"):
+        check_ran_at(now(), target)
+        argv0 = open(ran).read().split("\n")[2]
+        check(argv0 == marker, "it was started as exactly that file (%s)" % argv0)
+    wait_idle(program)
+    check(holds_for(lambda: program.message_box() is None, 1.5), "no failure box")
+    return finish(program)
+
+
 def scenario_command_line_texts(args, tables):
     """--help and -h print the usage on standard output, exit 0; each refused argument list prints the
     argument at fault, the reason and the usage on standard error and exits 2. No window either way."""
@@ -1512,6 +1542,7 @@ SCENARIOS = {
     "command_line_countdown": scenario_command_line_countdown,
     "command_line_cancel": scenario_command_line_cancel,
     "command_line_minimized": scenario_command_line_minimized,
+    "command_line_run": scenario_command_line_run,
     "command_line_texts": scenario_command_line_texts,
 }
 
