@@ -41,9 +41,12 @@ void EnterProgramFolder() {
     if (chdir(folder.c_str()) != 0) return;
 }
 
-// A text of the program (GBK) on a standard stream, in UTF-8 as a terminal reads it.
+// A text of the program (GBK) on a standard stream, in UTF-8 as a terminal reads it. The usage names
+// the program by this edition's file name.
 void Print(FILE* stream, std::string_view gbk) {
-    const QByteArray utf8 = platform_qt::GbkToUtf8(gbk);
+    QByteArray utf8 = platform_qt::GbkToUtf8(gbk);
+    const qsizetype usage = utf8.indexOf("用法：HezhouTimer ");
+    if (usage >= 0) utf8.replace(usage, qstrlen("用法：HezhouTimer"), "用法：hezhou-timer");
     std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stream);
     std::fflush(stream);
 }

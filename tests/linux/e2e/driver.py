@@ -1479,7 +1479,7 @@ def scenario_command_line_texts(args, tables):
     argument at fault, the reason and the usage on standard error and exits 2. No window either way."""
     for arguments in (["--help"], ["-h"], ["--in", "5", "--help"]):
         code, out, err, windows = run_alone(args, arguments)
-        check(code == 0 and out.startswith("用法：") and "--cancel, -a" in out and not err and not windows,
+        check(code == 0 and out.startswith("用法：hezhou-timer [选项]\n") and "--cancel, -a" in out and not err and not windows,
               "%s: exit %s, usage on standard output (%d characters), nothing on standard error, no window" % (
                   " ".join(arguments), code, len(out)))
     refused = [
