@@ -1,20 +1,30 @@
-// The Linux program's entry: prepares the process, loads the main window and runs the event loop.
+// The Linux program's entry: reads the command line, prepares the process, loads the main window
+// (filled as the arguments ask) and runs the event loop.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QStyleFactory>
 #include <climits>
+#include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/datetime.h"
 #include "platform/qt/event_loop.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/logind.h"
+#include "platform/qt/other_instances.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_requests.h"
+#include "platform/qt/text_qt.h"
+#include "platform/qt/user_input.h"
 #include "platform/qt/window_runtime.h"
 #include "scheduler/program_variables.h"
 #include "ui/app.h"
+#include "ui/command_line.h"
+#include "ui/command_line_apply.h"
 #include "ui/window_tables.h"
 
 namespace {
@@ -31,35 +41,74 @@ void EnterProgramFolder() {
     if (chdir(folder.c_str()) != 0) return;
 }
 
-int RunProgram() {
+// A text of the program (GBK) on a standard stream, in UTF-8 as a terminal reads it. The usage names
+// the program by this edition's file name.
+void Print(FILE* stream, std::string_view gbk) {
+    QByteArray utf8 = platform_qt::GbkToUtf8(gbk);
+    const qsizetype usage = utf8.indexOf("用法：HezhouTimer ");
+    if (usage >= 0) utf8.replace(usage, qstrlen("用法：HezhouTimer"), "用法：hezhou-timer");
+    std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stream);
+    std::fflush(stream);
+}
+
+// `request` (null without arguments) is carried out once the main window is shown; `exactPath` is the
+// file-system form of its --run path.
+int RunProgram(const ui::CommandRequest* request, const char* exactPath) {
     scheduler::ProgramVariables variables;
     platform_qt::WindowRuntime runtime;
     platform_qt::Logind logind(QDBusConnection::systemBus());
     platform_qt::QtServices services(logind, runtime.ExactTexts());
     platform_qt::QtWindowRequests windowRequests(runtime);
     ui::App app(runtime, services, windowRequests, variables);
+    platform_qt::QtUserInput input(runtime, windowRequests);
     runtime.SetSink(&app);
     windowRequests.SetSink(&app);
 
     if (runtime.Load(ui::MainWindowDescription()) == nullptr) return 1;
     runtime.NotifyCreated();
-    if (ui::MainWindowDescription().visible) runtime.SetVisible(model::ControlId::MainWindow, true);
+    if (ui::MainWindowDescription().visible) {
+        QWidget* main = runtime.Widget(model::ControlId::MainWindow);
+        if (request != nullptr && request->minimized && main != nullptr) {
+            main->showMinimized();
+        } else {
+            runtime.SetVisible(model::ControlId::MainWindow, true);
+        }
+    }
+    int code = 0;
+    if (request != nullptr && runtime.AnyWindowAlive()) {
+        // The path reaches the box as a drop does; its characters outside GBK (and bytes that are not
+        // UTF-8) are kept the same way, and the GBK form the drop hands on is the memory's own.
+        ui::CommandRequest steps = *request;
+        if (steps.task == ui::CommandTask::Run) {
+            runtime.ExactTexts().Remember(QByteArray(exactPath));
+            steps.path = runtime.ExactTexts().Gbk();
+        }
+        const ui::CommandError error = ui::ApplyCommandRequest(steps, input, runtime);
+        if (error != ui::CommandError::None) {
+            Print(stderr, ui::CommandErrorReason(error));
+            Print(stderr, "\n");
+            windowRequests.RequestDestroy(model::ControlId::MainWindow);
+            code = 2;
+        }
+    }
+    // Another process's --cancel reaches this one's 中止 on the session bus while a window is open.
+    platform_qt::InstanceService instance(runtime, input);
+    if (code == 0)
+        instance.Register(QDBusConnection::sessionBus(),
+                          platform_qt::InstanceName(QCoreApplication::applicationPid()));
     // A window closed during the start-up wait leaves nothing for the loop to wait for.
     if (runtime.AnyWindowAlive()) platform_qt::RunEventLoop();
+    instance.Withdraw();
 
     // The exit routine: the clock's text is the one program variable that holds memory.
     variables.currentTimeText.clear();
     variables.currentTimeText.shrink_to_fit();
     runtime.SetSink(nullptr);
     windowRequests.SetSink(nullptr);
-    return 0;
+    return code;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    EnterProgramFolder();
-    QApplication application(argc, argv);
+void PrepareApplication() {
     QApplication::setApplicationName(QStringLiteral("hezhou-timer"));
     QApplication::setDesktopFileName(QStringLiteral("hezhou-timer"));
     // The windows end the program themselves, once neither is left (the event loop's quit).
@@ -67,5 +116,44 @@ int main(int argc, char** argv) {
     // One style whatever the desktop: the controls' metrics are the ones the tables were checked in.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(platform_qt::ProgramFont({}));
-    return RunProgram();
+}
+
+}  // namespace
+
+// The arguments are this program's options only: Qt is given none of them (its own, such as -platform,
+// are refused as unknown; its environment variables still apply).
+int main(int argc, char** argv) {
+    // Each argument in GBK, the program's text, marked inexact when a character has no GBK form.
+    std::vector<ui::CommandArgument> args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view given(argv[i]);
+        core::Text gbk = platform_qt::Utf8ToGbk(given);
+        const bool exact = platform_qt::GbkToUtf8(gbk) == QByteArrayView(given.data(), given.size());
+        args.push_back({std::move(gbk), exact});
+    }
+    const ui::CommandLineRules rules{.windowsSpellings = false,
+                                     .firstYear = core::YearOf(core::CurrentTime())};
+    const ui::CommandLine command = ui::ParseCommandLine(args, rules);
+    if (command.error != ui::CommandError::None) {
+        Print(stderr, ui::CommandErrorText(command, args, rules));
+        return 2;
+    }
+    if (command.request.help) {
+        Print(stdout, ui::CommandLineUsage(false));
+        return 0;
+    }
+    if (command.request.cancel) {
+        // Only the session bus is needed: no display, no window.
+        int qtArgc = 1;
+        QCoreApplication application(qtArgc, argv);
+        return platform_qt::StopOtherInstances(QDBusConnection::sessionBus()) > 0 ? 0 : 1;
+    }
+
+    EnterProgramFolder();
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    PrepareApplication();
+    const bool runPath = command.request.task == ui::CommandTask::Run;
+    return RunProgram(args.empty() ? nullptr : &command.request,
+                      runPath ? argv[command.pathArgument + 1] : "");
 }

@@ -23,6 +23,8 @@ class FileDropTarget final : public QObject {
     // Stops taking drops and forgets the widget.
     void Withdraw();
     bool Attached() const { return attached_; }
+    // The widget taking drops; null when not attached.
+    QWidget* Widget() const { return attached_ ? widget_.data() : nullptr; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -24,6 +24,9 @@ class QtWindowRequests final : public model::WindowRequests {
     void WithdrawDropTarget() override;
     void RequestDestroy(model::ControlId window) override;
 
+    // The widget the drop target is attached to; null while it is withdrawn.
+    QWidget* DropTargetWidget() const { return dropTarget_.Widget(); }
+
   private:
     void OnFilesReceived(const QByteArray& text);
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -287,6 +288,12 @@ QWidget* WindowRuntime::CreateControl(const model::ControlDescription& row, QWid
         case ControlKind::RadioButton: {
             auto* radio = new QRadioButton(content, parent);
             radio->setChecked(row.checked);
+            // The radio buttons of one parent are one exclusive group, as a Windows group of automatic
+            // radio buttons is: a click on the checked one leaves it checked. (Qt's own exclusivity
+            // looks at the buttons of nested group boxes too, and lets such a click uncheck it.)
+            auto* group = parent->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+            if (group == nullptr) group = new QButtonGroup(parent);
+            group->addButton(radio);
             widget = radio;
             break;
         }

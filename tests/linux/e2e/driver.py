@@ -360,14 +360,14 @@ class Program:
 
     running = []  # every run, ended at the driver's exit whatever happened
 
-    def __init__(self, args, tables, cwd=None):
+    def __init__(self, args, tables, cwd=None, arguments=(), minimized=False):
         self.args = args
         self.tables = tables
         self.title = tables.windows["main"]["title"]
         self.found = {}
         self.log = open(os.path.join(args.work, "program.log"), "ab")
         started = time.monotonic()
-        self.process = subprocess.Popen([args.program], cwd=cwd or args.work, stdout=self.log,
+        self.process = subprocess.Popen([args.program, *arguments], cwd=cwd or args.work, stdout=self.log,
                                         stderr=subprocess.STDOUT, env=dict(os.environ, XDG_SESSION_ID=SESSION_ID))
         Program.running.append(self.process)
         self.app = wait_for(self._application, 15)
@@ -375,6 +375,8 @@ class Program:
         if not check(self.app is not None, "the program appears on the accessibility bus"):
             return
         self.app.set_cache_mask(Atspi.Cache.NONE)
+        if minimized:
+            return  # a minimised window is not on the accessibility bus until it is restored
         self.main = wait_for(lambda: self._top_level(lambda w: name_of(w) == self.title), 15)
         if not check(self.main is not None, "the main window \"%s\" is shown" % self.title):
             return
@@ -1314,6 +1316,188 @@ def scenario_stop(args, tables):
     return finish(program)
 
 
+# ---- The command line ---------------------------------------------------------------------------------------
+
+
+def pending_target(program, earliest, latest):
+    """Waits for the schedule the arguments started (启动 disabled, 中止 enabled) and returns the target
+    its line names, a moment from `earliest` to `latest`; None (with a failure) otherwise."""
+    start, stop = program.control("按钮_启动"), program.control("按钮_中止")
+    if not check(wait_for(lambda: not enabled(start) and enabled(stop), 5),
+                 "the arguments pressed 启动: it is disabled and 中止 enabled"):
+        return None
+    line = name_of(program.control("标签_关机时间"))
+    moment = earliest
+    while moment <= latest:
+        if line == SHOWN_PREFIX["标签_关机时间"] + moment_text(moment):
+            check(True, "target line \"%s\"" % line)
+            return moment
+        moment += datetime.timedelta(seconds=1)
+    check(False, "target line \"%s\" (expected %s .. %s)" % (line, moment_text(earliest), moment_text(latest)))
+    return None
+
+
+def run_alone(args, arguments, timeout=15):
+    """Runs the program with `arguments` to its end; its exit status, standard output and error, and
+    whether it showed a window of its own meanwhile."""
+    process = subprocess.Popen([args.program, *arguments], cwd=args.work, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, env=dict(os.environ, XDG_SESSION_ID=SESSION_ID))
+    Program.running.append(process)
+    windows = set()
+    deadline = time.monotonic() + timeout
+    while process.poll() is None and time.monotonic() < deadline:
+        windows.update(run("xdotool", "search", "--pid", str(process.pid)).split())
+        time.sleep(0.05)
+    try:
+        out, err = process.communicate(timeout=max(0.1, deadline - time.monotonic()))
+    except subprocess.TimeoutExpired:
+        process.kill()
+        out, err = process.communicate()
+    return process.returncode, out.decode("utf-8", "replace"), err.decode("utf-8", "replace"), windows
+
+
+def scenario_command_line_countdown(args, tables):
+    """--in 0:00:12 --message --text 你好 --warn 5: the window is filled as a user fills it and 启动 is
+    pressed; the warning comes up at 5 s and the message box shows 你好 at the target second."""
+    launched = now()
+    program = Program(args, tables, arguments=["--in", "0:00:12", "--message", "--text", "你好", "--warn", "5"])
+    if not program.started:
+        return finish(program)
+    target = pending_target(program, launched + datetime.timedelta(seconds=12), now() + datetime.timedelta(seconds=12))
+    if target is None:
+        return finish(program)
+    check(checked(program.control("单选框_倒计时")) and checked(program.control("单选框1")),
+          "倒计时任务 and 只弹出信息 are chosen")
+    boxes = [text_of(program.control(n)) for n in ("编辑框_时", "编辑框_分", "编辑框_秒")]
+    check(boxes == ["0", "0", "12"], "the countdown boxes read %s" % boxes)
+    check(checked(program.control("选择框_弹出信息框")) and text_of(program.control("编辑框_自定义信息框内容")) == "你好",
+          "弹出信息框 is ticked with \"%s\"" % text_of(program.control("编辑框_自定义信息框内容")))
+    lead = combo_text(tables["组合框_倒计时提示"], program.control("组合框_倒计时提示"))
+    check(lead == "5秒", "the warning lead reads \"%s\"" % lead)
+    seen = watch_countdown(program, target, lambda: program.message_box() is not None, 20)
+    check(seen["digits"][:1] == [5] and seen["first_warning_line"] == 5,
+          "with --warn 5 the warning first shows 5 (numbers %s, line %s)" % (seen["digits"], seen["first_warning_line"]))
+    at, _ = answer_message_box(program, "你好", 5)
+    if at is not None:
+        check_ran_at(at, target)
+    wait_idle(program)
+    return finish(program)
+
+
+def scenario_command_line_cancel(args, tables):
+    """--at a minute ahead with --shutdown schedules the shut-down; a second process's --cancel ends it
+    (exit 0), a third finds nothing pending (exit 1); neither opens a window, and logind is never asked."""
+    logind = Logind(args.work)
+    moment = now() + datetime.timedelta(seconds=60)
+    program = Program(args, tables, arguments=["--shutdown", "--at", moment.strftime("%Y-%m-%d %H:%M:%S")])
+    if not program.started:
+        return finish(program)
+    if pending_target(program, moment, moment) is None:
+        return finish(program)
+    check(checked(program.control("单选框_定时")) and checked(program.control("单选框_关闭计算机")),
+          "定时任务 and 关闭计算机 are chosen")
+    check(wait_for(logind.holds_idle_block, 3), "the idle inhibitor is held while pending")
+    for expected, what in ((0, "ends the pending schedule"), (1, "finds nothing pending")):
+        code, out, err, windows = run_alone(args, ["--cancel"])
+        check(code == expected, "--cancel %s: exit status %s (expected %d)" % (what, code, expected))
+        check(not windows and not out and not err, "--cancel shows no window and prints nothing (%s %r %r)" % (
+            windows, out, err))
+        if expected == 0:
+            wait_idle(program, 3)
+    check(holds_for(lambda: is_idle(program), 1), "the program stays idle")
+    check(logind.calls("PowerOff") == [], "no shut-down was requested (%s)" % logind.calls("PowerOff"))
+    check(not logind.holds_idle_block(), "the idle inhibitor is released")
+    return finish(program)
+
+
+def scenario_command_line_minimized(args, tables):
+    """--minimized: the main window starts minimised with the schedule running; the warning window comes
+    up on top all the same, and stays above the main window once the user restores it."""
+    program = Program(args, tables, arguments=["--in", "0:00:10", "--message", "--text", "到点了", "--minimized"],
+                      minimized=True)
+    if program.app is None:
+        return finish(program)
+
+    def main_wid():
+        found = run("xdotool", "search", "--pid", str(program.process.pid), "--name", "^%s$" % program.title)
+        return int(found.split()[0]) if found.split() else None
+
+    wid = wait_for(main_wid, 5)
+    if check(wid is not None, "the main window has an X window"):
+        check(wait_for(lambda: "_NET_WM_STATE_HIDDEN" in x_atoms(wid, "_NET_WM_STATE"), 3),
+              "the main window is minimised (%s)" % " ".join(sorted(x_atoms(wid, "_NET_WM_STATE"))))
+    warning = wait_for(program.warning, 10)
+    if not check(warning is not None, "the warning window comes up while the main window is minimised"):
+        return finish(program)
+    warning_wid = x_window_for(program.process.pid, warning)
+    check(warning_wid is not None and "_NET_WM_STATE_ABOVE" in x_atoms(warning_wid, "_NET_WM_STATE"),
+          "the warning window is kept above")
+    if wid is not None:
+        xdotool("windowactivate", "--sync", wid)  # the user restores the main window
+        program.main = wait_for(lambda: program._top_level(lambda w: name_of(w) == program.title), 5)
+        if check(program.main is not None, "the restored main window shows"):
+            check(not enabled(program.control("按钮_启动")) and enabled(program.control("按钮_中止")),
+                  "the schedule the arguments started is pending")
+            if warning_wid is not None:
+                check(wait_for(lambda: above(warning_wid, wid), 2), "the warning lies above the main window")
+    answer_message_box(program, "到点了", 12)
+    return finish(program)
+
+
+def scenario_command_line_run(args, tables):
+    """--run with a name outside GBK and a countdown: the box shows the exact name, and at the target
+    second exactly that file runs."""
+    folder = os.path.join(args.work, "命令行 测试")
+    os.makedirs(folder, exist_ok=True)
+    marker = os.path.join(folder, "标记 😀 程序")
+    with open(marker, "w") as f:
+        f.write(MARKER_SCRIPT)
+    os.chmod(marker, 0o755)
+    ran = os.path.join(folder, "ran.txt")
+    launched = now()
+    program = Program(args, tables, arguments=["--run", marker, "--in", "0:00:06"])
+    if not program.started:
+        return finish(program)
+    target = pending_target(program, launched + datetime.timedelta(seconds=6), now() + datetime.timedelta(seconds=6))
+    if target is None:
+        return finish(program)
+    check(checked(program.control("单选框_运行文件")), "运行文件 is the task")
+    shown = text_of(program.control("编辑框_文件路径"))
+    check(shown == marker, "the path box shows \"%s\" (expected \"%s\")" % (shown, marker))
+    if check(wait_for(lambda: os.path.exists(ran) and open(ran).read().count("\n") >= 3, 12),
+             "the marker program ran"):
+        check_ran_at(now(), target)
+        argv0 = open(ran).read().split("\n")[2]
+        check(argv0 == marker, "it was started as exactly that file (%s)" % argv0)
+    wait_idle(program)
+    check(holds_for(lambda: program.message_box() is None, 1.5), "no failure box")
+    return finish(program)
+
+
+def scenario_command_line_texts(args, tables):
+    """--help and -h print the usage on standard output, exit 0; each refused argument list prints the
+    argument at fault, the reason and the usage on standard error and exits 2. No window either way."""
+    for arguments in (["--help"], ["-h"], ["--in", "5", "--help"]):
+        code, out, err, windows = run_alone(args, arguments)
+        check(code == 0 and out.startswith("用法：hezhou-timer [选项]\n") and "--cancel, -a" in out and not err and not windows,
+              "%s: exit %s, usage on standard output (%d characters), nothing on standard error, no window" % (
+                  " ".join(arguments), code, len(out)))
+    refused = [
+        (["--bogus"], "参数有误：--bogus\n不是本程序的选项。"),
+        (["/s"], "参数有误：/s\n"),  # the Windows spelling is not taken here
+        (["--in", "0:99:00"], "参数有误：--in 0:99:00\n倒计时应写作"),
+        (["--shutdown", "--restart"], "参数有误：--restart\n只能给出一个任务。"),
+        (["--cancel", "--in", "5"], "中止任务时不能带其他选项。"),
+        (["--text", "😀"], "含有本程序无法显示的字符。"),
+        (["--at"], "缺少这个选项的值。"),
+    ]
+    for arguments, expected in refused:
+        code, out, err, windows = run_alone(args, arguments)
+        check(code == 2 and expected in err and "用法：" in err and not out and not windows,
+              "%s: exit %s, standard error %r, no window (%s)" % (" ".join(arguments), code, err[:60], windows))
+    return 1 if failures else 0
+
+
 def print_tree(obj, depth=0):
     try:
         where = fmt_rect(extents(obj)) if "Component" in obj.get_interfaces() else ""
@@ -1355,6 +1539,11 @@ SCENARIOS = {
     "stop": scenario_stop,
     "esc_in_warning": scenario_esc_in_warning,
     "close_with_warning": scenario_close_with_warning,
+    "command_line_countdown": scenario_command_line_countdown,
+    "command_line_cancel": scenario_command_line_cancel,
+    "command_line_minimized": scenario_command_line_minimized,
+    "command_line_run": scenario_command_line_run,
+    "command_line_texts": scenario_command_line_texts,
 }
 
 
