@@ -259,8 +259,11 @@ QWidget* WindowRuntime::CreateControl(const model::ControlDescription& row, QWid
     QWidget* widget = nullptr;
     switch (row.kind) {
         case ControlKind::Label: {
-            auto* label = new QLabel(content, parent);
+            auto* label = new QLabel(parent);
+            // Before its text: the first change makes Qt build the interface it is read through.
+            if (!row.accessibleName.empty()) NameLabelQuietly(label, GbkToQString(row.accessibleName));
             label->setTextFormat(Qt::PlainText);
+            label->setText(content);
             label->setAlignment(AlignmentOf(row.align) | Qt::AlignVCenter);
             label->setAutoFillBackground(true);
             widget = label;
@@ -452,6 +455,11 @@ const WindowRuntime::ControlRecord* WindowRuntime::RecordOfWidget(const QObject*
 void WindowRuntime::UpdateAccessibleName(const ControlRecord& record) {
     if (record.widget == nullptr || record.row == nullptr || record.row->accessibleName.empty()) return;
     const QString name = GbkToQString(model::AccessibleName(*record.row, Caption(record.row->id)));
+    if (auto* label = qobject_cast<QLabel*>(record.widget.data());
+        label != nullptr && IsNamedQuietly(label)) {
+        SetLabelReadName(label, name);
+        return;
+    }
     auto* combo = qobject_cast<QComboBox*>(record.widget.data());
     if (record.widget->accessibleName() != name) record.widget->setAccessibleName(name);
     // The field of an editable list is read by the same name.

@@ -170,16 +170,19 @@ TEST_F(RuntimeTest, AccessibleNamesComeFromTheTableElseTheCaption) {
             EXPECT_TRUE(widget->accessibleName().isEmpty());
             continue;
         }
-        EXPECT_EQ(widget->accessibleName(), Show(model::AccessibleName(*row, row->content)));
+        const QString name = Show(model::AccessibleName(*row, row->content));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
         auto* combo = qobject_cast<QComboBox*>(widget);
         if (combo != nullptr && combo->lineEdit() != nullptr) {
-            EXPECT_EQ(combo->lineEdit()->accessibleName(), widget->accessibleName());
+            EXPECT_EQ(combo->lineEdit()->accessibleName(), name);
         }
     }
     // A named label says what it is and what it shows, also after the countdown writes it.
     runtime->SetCaption(ControlId::标签_倒计时显示, Gbk("1分9秒 执行任务"));
-    EXPECT_EQ(runtime->Widget(ControlId::标签_倒计时显示)->accessibleName(),
-              QStringLiteral("剩余时间：1分9秒 执行任务"));
+    QAccessibleInterface* line =
+        QAccessible::queryAccessibleInterface(runtime->Widget(ControlId::标签_倒计时显示));
+    EXPECT_EQ(line->role(), QAccessible::StaticText);
+    EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("剩余时间：1分9秒 执行任务"));
     // A list is read by its name, not by its text (Qt's own choice on Linux), its text is its value, and
     // its chosen item is the selected one of its list, open or not.
     QAccessibleInterface* list =
@@ -200,6 +203,25 @@ TEST_F(RuntimeTest, AccessibleNamesComeFromTheTableElseTheCaption) {
     // Unnamed controls are read by their caption, which Qt gives them itself.
     EXPECT_EQ(qobject_cast<QAbstractButton*>(runtime->Widget(ControlId::按钮_启动))->text(),
               QStringLiteral("启动"));
+}
+
+// Qt tells AT-SPI clients of a name change whenever a widget's accessible name, or an unnamed label's
+// text, changes. The countdown line and the warning's digits keep one fixed widget name, so the clients
+// hear of them only when the program announces them (the end-to-end tests listen to that); their
+// accessible interface still reads what they show.
+TEST_F(RuntimeTest, NamedLabelsReadWhatTheyShowUnderAFixedWidgetName) {
+    for (const ControlId id : {ControlId::标签_倒计时显示, ControlId::标签_倒计时读秒}) {
+        QWidget* label = runtime->Widget(id);
+        ASSERT_NE(label, nullptr);
+        const QString fixed = label->accessibleName();
+        EXPECT_FALSE(fixed.isEmpty());
+        runtime->SetCaption(id, Gbk("58"));
+        EXPECT_EQ(label->accessibleName(), fixed);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                  fixed + QStringLiteral("：58"));
+        runtime->SetCaption(id, "");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), fixed);
+    }
 }
 
 // Of the strip only the band 2..337 x 12..33 of the view shows between the masks; the page's line lies
