@@ -352,6 +352,43 @@ class Logind:
         return ("idle", "block") in self.inhibitors()
 
 
+# ---- The desktop session's idle inhibitor -------------------------------------------------------------------
+
+
+class SessionInhibitors:
+    """The desktop portal's Inhibit, mocked on the session's private bus by harness.sh: what it was asked."""
+
+    def __init__(self, work):
+        self.log = os.path.join(work, "session-inhibitors.log")
+
+    def calls(self):
+        with open(self.log, encoding="utf-8") as f:
+            return [line.strip() for line in f if line.strip() and line.strip() != "ready"]
+
+    def requests(self):
+        """The request object of each Inhibit, in order; each asked for the idle flag (8) with a reason."""
+        return [c.rsplit(" -> ", 1)[1] if c.startswith("portal Inhibit '' 8 True -> ") else "bad: " + c
+                for c in self.calls() if c.startswith("portal Inhibit")]
+
+    def closes(self):
+        return [c.split(" ", 2)[2] for c in self.calls() if c.startswith("portal Close")]
+
+    def check_none(self, when):
+        check(self.calls() == [], "no session inhibitor %s: %s" % (when, self.calls()))
+
+    def check_held(self):
+        """One schedule pending: one inhibitor asked for, none released."""
+        check(wait_for(lambda: len(self.requests()) == 1, 3) and self.closes() == []
+              and not self.requests()[0].startswith("bad"),
+              "while pending the desktop session's idle inhibitor is held: %s" % self.calls())
+
+    def check_released(self, when):
+        """Every inhibitor asked for was released, exactly once."""
+        check(wait_for(lambda: len(self.closes()) >= len(self.requests()) >= 1, 3)
+              and holds_for(lambda: self.closes() == self.requests(), 0.3),
+              "%s the session inhibitor is released exactly once: %s" % (when, self.calls()))
+
+
 # ---- The program under test ------------------------------------------------------------------------------
 
 
@@ -978,14 +1015,17 @@ def falling(numbers):
 
 
 def scenario_countdown_message(args, tables):
+    session = SessionInhibitors(args.work)
     program = Program(args, tables)
     if not program.started:
         return finish(program)
     choose_message_task(program, MESSAGE)
     choose_countdown(program, 0, 0, 8)
+    session.check_none("before 启动")
     target = start_schedule(program, 8)
     if target is None:
         return finish(program)
+    session.check_held()
     seen = watch_countdown(program, target, lambda: program.message_box() is not None, 15)
     check(len(seen["lines"]) >= 4 and seen["mismatch"] is None,
           "the countdown line counts down with the clock %s" % (seen["mismatch"] or ""))
@@ -1001,6 +1041,7 @@ def scenario_countdown_message(args, tables):
     wait_idle(program)
     check(holds_for(lambda: countdown_line(program) == "" and program.warning() is None, 2.5),
           "after the task the countdown line stays empty and the warning hidden")
+    session.check_released("after the task")
     return finish(program)
 
 
@@ -1054,6 +1095,7 @@ def scenario_warning(args, tables):
           "after 取消任务 the warning stays hidden and the line empty, past the target second")
     check(logind.calls("PowerOff") == [], "no shut-down was requested (%s)" % logind.calls("PowerOff"))
     check(not logind.holds_idle_block(), "the idle inhibitor is released")
+    SessionInhibitors(args.work).check_released("after 取消任务")
     return finish(program)
 
 
@@ -1082,12 +1124,15 @@ def session_task(task):
             choose(program, radio)
         check(checked(program.control(radio)), "%s is the task" % tables.caption_of(radio))
         check(not logind.holds_idle_block(), "no idle inhibitor before 启动")
+        session = SessionInhibitors(args.work)
+        session.check_none("before 启动")
         choose_countdown(program, 0, 0, 5)
         target = start_schedule(program, 5)
         if target is None:
             return finish(program)
         check(wait_for(logind.holds_idle_block, 2), "while pending the program holds an idle inhibitor (%s)" %
               logind.inhibitors())
+        session.check_held()
         check(logind.calls(method) == [], "nothing is requested before the target second")
         requested = wait_for(lambda: logind.calls(method), 10)
         at = now()
@@ -1100,6 +1145,7 @@ def session_task(task):
         others = {m: logind.calls(m) for _, m, _ in SESSION_TASKS.values() if m != method}
         check(not any(others.values()), "nothing else was requested: %s" % others)
         check(not logind.holds_idle_block(), "the idle inhibitor is released after the task")
+        session.check_released("after the task")
         return finish(program)
 
     return scenario
@@ -1129,6 +1175,7 @@ def scenario_shutdown_refused(args, tables):
     wait_idle(program)
     check(holds_for(lambda: program.message_box() is None, 2), "no second box")
     check(not logind.holds_idle_block(), "the idle inhibitor is released")
+    SessionInhibitors(args.work).check_released("after the refusal")
     return finish(program)
 
 
@@ -1282,10 +1329,13 @@ def scenario_close_with_warning(args, tables):
     target = start_schedule(program, 8)
     if not check(target is not None and wait_for(program.warning, 5) is not None, "the warning window comes up"):
         return finish(program)
+    session = SessionInhibitors(args.work)
+    session.check_held()
     code = program.end()
     check(code == 0, "exit status %s after the main window was closed with the warning shown" % code)
     check(not run("xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid)).split(),
           "no window of the program is left")
+    session.check_released("when the program ends")
     return 1 if failures else 0
 
 
@@ -1303,6 +1353,8 @@ def scenario_stop(args, tables):
     target_line = name_of(program.control("标签_关机时间"))
     check(wait_for(lambda: countdown_line(program) != "", 3), "the countdown line runs: \"%s\"" % countdown_line(program))
     check(wait_for(logind.holds_idle_block, 2), "the idle inhibitor is held")
+    session = SessionInhibitors(args.work)
+    session.check_held()
     click(program.control("按钮_中止"))
     wait_idle(program, 3)
     past = (target - now()).total_seconds() + 1.5
@@ -1311,6 +1363,7 @@ def scenario_stop(args, tables):
     check(name_of(program.control("标签_关机时间")) == target_line, "the target line keeps the target")
     check(logind.calls("PowerOff") == [], "no shut-down was requested (%s)" % logind.calls("PowerOff"))
     check(not logind.holds_idle_block(), "the idle inhibitor is released")
+    session.check_released("after 中止")
     return finish(program)
 
 
