@@ -523,21 +523,6 @@ def locate(parent, row, tables):
     return min(pool, key=distance)
 
 
-def names_heard(obj):
-    """What a screen reader may say a combo box is called: its name and description, the names of the
-    controls it is labelled by (without a closing "："), and its edit field's name."""
-    heard = [name_of(obj)]
-    try:
-        heard.append(obj.description or "")
-        for relation in obj.getRelationSet():
-            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-                heard += [name_of(relation.getTarget(i)).rstrip("：") for i in range(relation.getNTargets())]
-    except GLib.Error:
-        pass
-    heard += [name_of(c) for c in children(obj) if role_of(c) in ROLES["edit box"]]
-    return [h for h in heard if h]
-
-
 def label_text(row, obj):
     """What a label shows, from its accessible name (a named label reads "name：text")."""
     name = name_of(obj)
@@ -737,10 +722,13 @@ def check_row(program, row, obj, parent_ext):
             wanted = row["accessibleName"]  # the handlers' text, not the stored one, follows the name
             check(name_fits(row, shown), "%s is named \"%s…\": \"%s\"" % (name, wanted, shown))
         elif kind in ("drop-down list", "editable drop-down"):
-            # Qt names a combo box by its current text on Linux: its name may also reach a screen reader
-            # as its description, through a label it is labelled by, or on its edit field.
-            heard = names_heard(obj)
-            check(wanted in heard, "%s is heard as \"%s\" (expected \"%s\")" % (name, "\", \"".join(heard), wanted))
+            # As on Windows: the list is named by the table, not by its current text (Qt's own choice on
+            # Linux), and so is the field of an editable one.
+            check(shown == wanted, "%s is named \"%s\" (expected \"%s\")" % (name, shown, wanted))
+            fields = [c for c in children(obj) if role_of(c) in ROLES["edit box"]]
+            if kind == "editable drop-down":
+                check([name_of(f) for f in fields] == [wanted],
+                      "%s's field is named %s" % (name, [name_of(f) for f in fields]))
         else:
             check(shown == wanted, "%s is named \"%s\" (expected \"%s\")" % (name, shown, wanted))
     if kind == "edit box":
