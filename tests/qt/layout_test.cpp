@@ -3,15 +3,22 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextBlock>
+#include <memory>
 
 #include "model/accessible_name.h"
 #include "model/control_id.h"
 #include "platform/qt/announcement_view.h"
+#include "platform/qt/draw_colors.h"
 #include "platform/qt/fonts.h"
 #include "tests/qt/runtime_fixture.h"
 
@@ -222,6 +229,77 @@ TEST_F(RuntimeTest, NamedLabelsReadWhatTheyShowUnderAFixedWidgetName) {
         runtime->SetCaption(id, "");
         EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), fixed);
     }
+}
+
+TEST(HighContrast, TheDesktopPaletteDecides) {
+    const auto palette = [](QColor window, QColor text) {
+        QPalette p;
+        p.setColor(QPalette::Window, window);
+        p.setColor(QPalette::WindowText, text);
+        return p;
+    };
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const struct {
+        QPalette palette;
+        bool high;
+    } cases[] = {
+        {fusion->standardPalette(), false},
+        {palette(QColor(0xf6, 0xf5, 0xf4), QColor(0x2e, 0x34, 0x36)), false},  // Adwaita's
+        {palette(QColor(0xef, 0xf0, 0xf1), QColor(0x23, 0x26, 0x27)), false},  // Breeze's
+        {palette(Qt::white, Qt::black), true},
+        {palette(Qt::black, Qt::white), true},
+        {palette(Qt::black, Qt::yellow), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform_qt::IsHighContrast(c.palette), c.high)
+            << c.palette.color(QPalette::Window).name().toStdString() << " "
+            << c.palette.color(QPalette::WindowText).name().toStdString();
+    }
+}
+
+// The colours of the pixels of `widget` as drawn.
+QSet<QRgb> ColorsDrawn(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    QSet<QRgb> colors;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) colors.insert(image.pixel(x, y) | 0xff000000u);
+    }
+    return colors;
+}
+
+TEST_F(RuntimeTest, InHighContrastTheDesktopsColoursAndTheHighlightPairForTheRedLines) {
+    const QPalette before = QApplication::palette();
+    QPalette desktop = before;
+    desktop.setColor(QPalette::Window, Qt::black);
+    desktop.setColor(QPalette::WindowText, Qt::white);
+    desktop.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+    desktop.setColor(QPalette::HighlightedText, Qt::black);
+    runtime->SetCaption(ControlId::标签_倒计时显示, Gbk("1分9秒 执行任务"));
+    QWidget* line = runtime->Widget(ControlId::标签_倒计时显示);
+    QWidget* fixed = runtime->Widget(ControlId::标签1);
+    QWidget* main = runtime->Widget(ControlId::MainWindow);
+    ASSERT_TRUE(line != nullptr && fixed != nullptr && main != nullptr);
+    const QRgb red = QColor(Qt::red).rgb();
+
+    QApplication::setPalette(desktop);
+    EXPECT_TRUE(runtime->HighContrast());
+    EXPECT_EQ(main->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(fixed->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(fixed->palette().color(QPalette::Window), QColor(Qt::black));
+    // The red line: black on the highlight colour behind its characters, the rest of it the window's.
+    const QSet<QRgb> drawn = ColorsDrawn(line);
+    EXPECT_TRUE(drawn.contains(QColor(0x1a, 0xeb, 0xff).rgb()));
+    EXPECT_TRUE(drawn.contains(QColor(Qt::black).rgb()));
+    EXPECT_FALSE(drawn.contains(red));
+    const QImage image = line->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::black));  // left of the right-aligned text
+
+    // Back to an everyday palette: the tables' colours.
+    QApplication::setPalette(before);
+    EXPECT_FALSE(runtime->HighContrast());
+    EXPECT_TRUE(ColorsDrawn(line).contains(red));
+    EXPECT_FALSE(ColorsDrawn(line).contains(QColor(0x1a, 0xeb, 0xff).rgb()));
+    EXPECT_EQ(fixed->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 // Of the strip only the band 2..337 x 12..33 of the view shows between the masks; the page's line lies
