@@ -397,7 +397,7 @@ class Program:
 
     running = []  # every run, ended at the driver's exit whatever happened
 
-    def __init__(self, args, tables, cwd=None):
+    def __init__(self, args, tables, cwd=None, env=None):
         self.args = args
         self.tables = tables
         self.title = tables.windows["main"]["title"]
@@ -405,7 +405,7 @@ class Program:
         self.log = open(os.path.join(args.work, "program.log"), "ab")
         started = time.monotonic()
         self.process = subprocess.Popen([args.program], cwd=cwd or args.work, stdout=self.log,
-                                        stderr=subprocess.STDOUT, env=dict(os.environ, XDG_SESSION_ID=SESSION_ID))
+                                        stderr=subprocess.STDOUT, env=dict(os.environ, XDG_SESSION_ID=SESSION_ID, **(env or {})))
         Program.running.append(self.process)
         self.app = wait_for(self._application, 15)
         self.main = None
@@ -1409,6 +1409,53 @@ def scenario_live_region(args, tables):
     return finish(program)
 
 
+# A high-contrast desktop palette as KDE writes it (Qt's own KDE platform theme reads it): white on black,
+# black on a cyan highlight.
+HIGH_CONTRAST_KDEGLOBALS = """[Colors:Window]
+BackgroundNormal=0,0,0
+ForegroundNormal=255,255,255
+[Colors:View]
+BackgroundNormal=0,0,0
+ForegroundNormal=255,255,255
+[Colors:Button]
+BackgroundNormal=0,0,0
+ForegroundNormal=255,255,255
+[Colors:Selection]
+BackgroundNormal=26,235,255
+ForegroundNormal=0,0,0
+"""
+
+
+def scenario_high_contrast(args, tables):
+    """On a desktop whose palette is high-contrast, the window takes the palette's window colour and the
+    red lines the highlight pair: no red is drawn, the highlight colour lies behind the target line's
+    characters."""
+    config = os.path.join(args.work, "high-contrast-config")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "kdeglobals"), "w", encoding="utf-8") as f:
+        f.write(HIGH_CONTRAST_KDEGLOBALS)
+    program = Program(args, tables, env={"QT_QPA_PLATFORMTHEME": "kde", "KDE_SESSION_VERSION": "5",
+                                         "XDG_CONFIG_HOME": config})
+    if not program.started:
+        return finish(program)
+    path = os.path.join(args.out, "main-window-high-contrast.png")
+    os.makedirs(args.out, exist_ok=True)
+    x, y, w, h = extents(program.main)
+    line = relative(extents(program.control("标签_关机时间")), (x, y, w, h))
+
+    def taken():
+        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", path],
+                       capture_output=True)
+        return fraction(path, (line[2], line[3], line[0], line[1]), "r < 0.2 && g > 0.85 && b > 0.95") > 0.05
+
+    check(wait_for(taken, 5, 0.3), "the target line is drawn on the highlight colour: %s" % path)
+    red = fraction(path, (w, h, 0, 0), "r > 0.9 && g < 0.5 && b < 0.5")
+    check(red == 0, "nothing is drawn in red (%.2f %% of the window)" % (red * 100))
+    black = fraction(path, (1, 1, 257, 10), "r < 0.01 && g < 0.01 && b < 0.01")
+    check(black == 1.0, "the window's background is the palette's window colour")
+    return finish(program)
+
+
 def print_tree(obj, depth=0):
     try:
         where = fmt_rect(extents(obj)) if "Component" in obj.get_interfaces() else ""
@@ -1451,6 +1498,7 @@ SCENARIOS = {
     "esc_in_warning": scenario_esc_in_warning,
     "close_with_warning": scenario_close_with_warning,
     "live_region": scenario_live_region,
+    "high_contrast": scenario_high_contrast,
 }
 
 
