@@ -24,7 +24,9 @@ class SessionInhibitor final : public QObject {
 
     // `bus`: the session bus (QDBusConnection::sessionBus()), or any bus that serves these services.
     explicit SessionInhibitor(QDBusConnection bus);
-    // A held inhibitor is released; the release is on the bus before this returns (bounded wait).
+    // A held inhibitor is released; the release is on the bus before this returns (bounded wait). One
+    // still being asked for is left to the service, which ends the inhibitors of a client that leaves
+    // the bus, as the program does as it exits.
     ~SessionInhibitor() override;
 
     void Hold();
