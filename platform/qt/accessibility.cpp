@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace platform_qt {
@@ -11,6 +12,8 @@ namespace {
 
 // Marks the combo boxes this interface is for.
 constexpr char kNamedProperty[] = "hezhou.namedComboBox";
+// The name a quietly named label is read by.
+constexpr char kReadNameProperty[] = "hezhou.readName";
 
 class NamedComboBox final : public QAccessibleWidget {
   public:
@@ -72,7 +75,41 @@ QAccessibleInterface* NamedComboBoxFactory(const QString&, QObject* object) {
     return new NamedComboBox(combo);
 }
 
+class QuietLabel final : public QAccessibleWidget {
+  public:
+    explicit QuietLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return object()->property(kReadNameProperty).toString();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* QuietLabelFactory(const QString&, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label == nullptr || !label->property(kReadNameProperty).isValid()) return nullptr;
+    return new QuietLabel(label);
+}
+
 }  // namespace
+
+void NameLabelQuietly(QLabel* label, const QString& fixedName) {
+    static const bool installed = [] {
+        QAccessible::installFactory(QuietLabelFactory);
+        return true;
+    }();
+    static_cast<void>(installed);
+    label->setProperty(kReadNameProperty, fixedName);
+    label->setAccessibleName(fixedName);
+}
+
+void SetLabelReadName(QLabel* label, const QString& shownName) {
+    label->setProperty(kReadNameProperty, shownName);
+}
+
+bool IsNamedQuietly(const QLabel* label) {
+    return label->property(kReadNameProperty).isValid();
+}
 
 void NameComboBoxByItsAccessibleName(QComboBox* combo) {
     static const bool installed = [] {

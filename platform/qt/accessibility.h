@@ -1,6 +1,8 @@
 #pragma once
 
 class QComboBox;
+class QLabel;
+class QString;
 
 namespace platform_qt {
 
@@ -9,5 +11,15 @@ namespace platform_qt {
 // to a label relation; the tables name these lists themselves. The text stays the value, the items stay
 // the list child, and the field (of an editable list) the second child.
 void NameComboBoxByItsAccessibleName(QComboBox* combo);
+
+// Gives `label` the accessible interface that reads it by `shownName`, the name the Windows edition
+// gives it ("剩余时间：1分9秒 执行任务"), set again with each change of its text through
+// SetLabelReadName. The change itself is not told to clients: Qt tells AT-SPI clients of a name change
+// at every change of a label's text or name, which for the countdown line would be every second, while
+// the program tells them only when it announces the line (WindowRuntime::Announce, by the sparse rule).
+// The widget's own accessibleName stays `fixedName`, so Qt sends nothing as the text changes.
+void NameLabelQuietly(QLabel* label, const QString& fixedName);
+void SetLabelReadName(QLabel* label, const QString& shownName);
+bool IsNamedQuietly(const QLabel* label);
 
 }  // namespace platform_qt

@@ -9,6 +9,9 @@ namespace platform_qt {
 
 bool WindowRuntime::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+        case QEvent::ApplicationPaletteChange:
+            FollowDesktopPalette();
+            return false;
         case QEvent::KeyPress:
             if (auto* widget = qobject_cast<QWidget*>(watched))
                 return HandleKey(widget, static_cast<QKeyEvent*>(event));

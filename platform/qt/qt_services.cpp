@@ -37,10 +37,12 @@ void QtServices::PlayBeep() {
 
 void QtServices::RequestKeepAwake() {
     logind_.HoldIdleInhibitor();
+    sessionInhibitor_.Hold();
 }
 
 void QtServices::ReleaseKeepAwake() {
     logind_.ReleaseIdleInhibitor();
+    sessionInhibitor_.Release();
 }
 
 core::Text QtServices::SystemErrorText(uint32_t errorCode) {

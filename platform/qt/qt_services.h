@@ -1,18 +1,25 @@
 #pragma once
 
+#include <utility>
+
 #include "model/services.h"
 #include "platform/qt/exact_text_memory.h"
 #include "platform/qt/logind.h"
+#include "platform/qt/session_inhibitor.h"
 
 namespace platform_qt {
 
 // What the handlers ask of the system, on Linux: the wall clock, the wait on a nested event loop,
-// logind for the session requests and the idle inhibitor, posix_spawn, Qt's message box and the
-// X bell.
+// logind for the session requests and the idle inhibitor, the desktop session's idle inhibitor beside
+// it, posix_spawn, Qt's message box and the X bell.
 class QtServices final : public model::Services {
   public:
+    // The desktop session's inhibitor is asked for on the session bus.
     QtServices(Logind& logind, const ExactTextMemory& exactTexts)
-        : logind_(logind), exactTexts_(exactTexts) {}
+        : QtServices(logind, exactTexts, QDBusConnection::sessionBus()) {}
+    // ... or on `sessionBus`.
+    QtServices(Logind& logind, const ExactTextMemory& exactTexts, QDBusConnection sessionBus)
+        : logind_(logind), exactTexts_(exactTexts), sessionInhibitor_(std::move(sessionBus)) {}
 
     core::DateTime CurrentTime() override;
     void WaitProcessingEvents(int32_t milliseconds) override;
@@ -27,6 +34,7 @@ class QtServices final : public model::Services {
   private:
     Logind& logind_;
     const ExactTextMemory& exactTexts_;
+    SessionInhibitor sessionInhibitor_;
 };
 
 }  // namespace platform_qt

@@ -12,9 +12,11 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "model/accessible_name.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/announcement_view.h"
+#include "platform/qt/draw_colors.h"
 #include "platform/qt/event_loop.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/text_qt.h"
@@ -65,21 +68,45 @@ Qt::Alignment AlignmentOf(model::Align align) {
     return Qt::AlignLeft;
 }
 
-QColor ColorOf(model::Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
+// A label that can draw a colour of its own behind its characters only, as the Windows edition draws
+// the red lines in high contrast.
+class ProgramLabel final : public QLabel {
+  public:
+    using QLabel::QLabel;
 
-// Black text on white, the tables' colours for every control unless a row says otherwise.
-void SetColors(QWidget* widget, model::Rgb text, model::Rgb background) {
-    QPalette colors = widget->palette();
+    // Invalid: the label's fill lies behind the characters too.
+    void SetTextBackground(const QColor& color) {
+        if (color == textBackground_) return;
+        textBackground_ = color;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (textBackground_.isValid() && !text().isEmpty()) {
+            QPainter painter(this);
+            const QRect shown =
+                style()->itemTextRect(fontMetrics(), contentsRect(), alignment(), isEnabled(), text());
+            painter.fillRect(shown & contentsRect(), textBackground_);
+        }
+        QLabel::paintEvent(event);
+    }
+
+  private:
+    QColor textBackground_;
+};
+
+void SetColors(QWidget* widget, const DrawColors& colors) {
+    QPalette palette = widget->palette();
     // A disabled control keeps the style's grey text.
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            colors.setColor(group, role, ColorOf(text));
+            palette.setColor(group, role, colors.text);
     }
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
-        colors.setColor(role, ColorOf(background));
-    widget->setPalette(colors);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) palette.setColor(role, colors.fill);
+    widget->setPalette(palette);
+    if (auto* label = dynamic_cast<ProgramLabel*>(widget))
+        label->SetTextBackground(colors.textBackground == colors.fill ? QColor() : colors.textBackground);
 }
 
 // The items of a list: one pixel taller than the face's own line, as the Windows lists are.
@@ -153,8 +180,31 @@ QSize ClientSizeOf(const model::WindowDescription& description) {
                  description.outerHeight - 2 * kFixedFrame - caption);
 }
 
-WindowRuntime::WindowRuntime() {
+WindowRuntime::WindowRuntime() : desktopPalette_(QGuiApplication::palette()) {
+    highContrast_ = IsHighContrast(desktopPalette_);
     qApp->installEventFilter(this);
+}
+
+DrawColors WindowRuntime::WindowColors(const model::WindowDescription& description) const {
+    const QColor window = WindowColor(description.background, highContrast_, desktopPalette_);
+    return {ControlColors(model::kBlack, description.background, highContrast_, desktopPalette_).text, window,
+            window};
+}
+
+// Both windows at once, as the Windows edition applies a change of the system's colours.
+void WindowRuntime::FollowDesktopPalette() {
+    const QPalette desktop = QGuiApplication::palette();
+    if (desktop == desktopPalette_) return;
+    desktopPalette_ = desktop;
+    highContrast_ = IsHighContrast(desktop);
+    for (const WindowRecord* window : {&main_, &warning_}) {
+        if (window->widget != nullptr) SetColors(window->widget, WindowColors(*window->description));
+    }
+    for (const ControlRecord& record : controls_) {
+        if (record.widget == nullptr || record.row == nullptr) continue;
+        SetColors(record.widget, ControlColors(record.row->textColor, record.row->background, highContrast_,
+                                               desktopPalette_));
+    }
 }
 
 WindowRuntime::~WindowRuntime() {
@@ -173,7 +223,7 @@ QWidget* WindowRuntime::Load(const model::WindowDescription& description) {
                                                                                    : "HezhouTimer.Warning"));
     top->setWindowTitle(GbkToQString(description.title));
     top->setFont(ProgramFont({}));
-    SetColors(top, model::kBlack, description.background);
+    SetColors(top, WindowColors(description));
     top->setAutoFillBackground(true);
     const QSize client = ClientSizeOf(description);
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
@@ -260,8 +310,11 @@ QWidget* WindowRuntime::CreateControl(const model::ControlDescription& row, QWid
     QWidget* widget = nullptr;
     switch (row.kind) {
         case ControlKind::Label: {
-            auto* label = new QLabel(content, parent);
+            auto* label = new ProgramLabel(parent);
+            // Before its text: the first change makes Qt build the interface it is read through.
+            if (!row.accessibleName.empty()) NameLabelQuietly(label, GbkToQString(row.accessibleName));
             label->setTextFormat(Qt::PlainText);
+            label->setText(content);
             label->setAlignment(AlignmentOf(row.align) | Qt::AlignVCenter);
             label->setAutoFillBackground(true);
             widget = label;
@@ -316,7 +369,7 @@ QWidget* WindowRuntime::CreateControl(const model::ControlDescription& row, QWid
     widget->setObjectName(QString::fromUtf8(model::ControlName(row.id).data(),
                                             static_cast<qsizetype>(model::ControlName(row.id).size())));
     widget->setFont(ProgramFont(row.font));
-    SetColors(widget, row.textColor, row.background);
+    SetColors(widget, ControlColors(row.textColor, row.background, highContrast_, desktopPalette_));
     widget->setGeometry(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
     if (row.kind == ControlKind::Label || row.kind == ControlKind::GroupBox) {
         widget->setFocusPolicy(Qt::NoFocus);
@@ -459,6 +512,11 @@ const WindowRuntime::ControlRecord* WindowRuntime::RecordOfWidget(const QObject*
 void WindowRuntime::UpdateAccessibleName(const ControlRecord& record) {
     if (record.widget == nullptr || record.row == nullptr || record.row->accessibleName.empty()) return;
     const QString name = GbkToQString(model::AccessibleName(*record.row, Caption(record.row->id)));
+    if (auto* label = qobject_cast<QLabel*>(record.widget.data());
+        label != nullptr && IsNamedQuietly(label)) {
+        SetLabelReadName(label, name);
+        return;
+    }
     auto* combo = qobject_cast<QComboBox*>(record.widget.data());
     if (record.widget->accessibleName() != name) record.widget->setAccessibleName(name);
     // The field of an editable list is read by the same name.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -9,6 +10,7 @@
 #include "model/controls.h"
 #include "model/event_sink.h"
 #include "model/window_description.h"
+#include "platform/qt/draw_colors.h"
 #include "platform/qt/exact_text_memory.h"
 
 class QTimer;
@@ -72,6 +74,11 @@ class WindowRuntime final : public QObject, public model::Controls {
     void SetPeriod(ControlId id, int32_t milliseconds) override;
     void Announce(ControlId id) override;
 
+    // The desktop's palette changed: in high contrast (IsHighContrast) the windows and controls are drawn
+    // in its colours, else in the tables'. Read at start and on each change of the application palette.
+    void FollowDesktopPalette();
+    bool HighContrast() const { return highContrast_; }
+
     // A top-level window of the program is being closed (its close button, Esc, or a destruction
     // request): the sink hears Destroyed while it still exists, then it goes.
     void OnWindowClosing(ControlId window);
@@ -106,6 +113,7 @@ class WindowRuntime final : public QObject, public model::Controls {
     void ForgetWindow(ControlId window);
     bool HandleKey(QWidget* target, QKeyEvent* key);
     void UpdateAccessibleName(const ControlRecord& record);
+    DrawColors WindowColors(const model::WindowDescription& description) const;
 
     ControlRecord* Find(ControlId id);
     const ControlRecord* Find(ControlId id) const;
@@ -120,6 +128,8 @@ class WindowRuntime final : public QObject, public model::Controls {
     WindowRecord main_{};
     WindowRecord warning_{};
     ExactTextMemory exactTexts_;
+    QPalette desktopPalette_;
+    bool highContrast_ = false;
 };
 
 }  // namespace platform_qt

@@ -3,15 +3,22 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextBlock>
+#include <memory>
 
 #include "model/accessible_name.h"
 #include "model/control_id.h"
 #include "platform/qt/announcement_view.h"
+#include "platform/qt/draw_colors.h"
 #include "platform/qt/fonts.h"
 #include "tests/qt/runtime_fixture.h"
 
@@ -170,16 +177,19 @@ TEST_F(RuntimeTest, AccessibleNamesComeFromTheTableElseTheCaption) {
             EXPECT_TRUE(widget->accessibleName().isEmpty());
             continue;
         }
-        EXPECT_EQ(widget->accessibleName(), Show(model::AccessibleName(*row, row->content)));
+        const QString name = Show(model::AccessibleName(*row, row->content));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
         auto* combo = qobject_cast<QComboBox*>(widget);
         if (combo != nullptr && combo->lineEdit() != nullptr) {
-            EXPECT_EQ(combo->lineEdit()->accessibleName(), widget->accessibleName());
+            EXPECT_EQ(combo->lineEdit()->accessibleName(), name);
         }
     }
     // A named label says what it is and what it shows, also after the countdown writes it.
     runtime->SetCaption(ControlId::标签_倒计时显示, Gbk("1分9秒 执行任务"));
-    EXPECT_EQ(runtime->Widget(ControlId::标签_倒计时显示)->accessibleName(),
-              QStringLiteral("剩余时间：1分9秒 执行任务"));
+    QAccessibleInterface* line =
+        QAccessible::queryAccessibleInterface(runtime->Widget(ControlId::标签_倒计时显示));
+    EXPECT_EQ(line->role(), QAccessible::StaticText);
+    EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("剩余时间：1分9秒 执行任务"));
     // A list is read by its name, not by its text (Qt's own choice on Linux), its text is its value, and
     // its chosen item is the selected one of its list, open or not.
     QAccessibleInterface* list =
@@ -200,6 +210,96 @@ TEST_F(RuntimeTest, AccessibleNamesComeFromTheTableElseTheCaption) {
     // Unnamed controls are read by their caption, which Qt gives them itself.
     EXPECT_EQ(qobject_cast<QAbstractButton*>(runtime->Widget(ControlId::按钮_启动))->text(),
               QStringLiteral("启动"));
+}
+
+// Qt tells AT-SPI clients of a name change whenever a widget's accessible name, or an unnamed label's
+// text, changes. The countdown line and the warning's digits keep one fixed widget name, so the clients
+// hear of them only when the program announces them (the end-to-end tests listen to that); their
+// accessible interface still reads what they show.
+TEST_F(RuntimeTest, NamedLabelsReadWhatTheyShowUnderAFixedWidgetName) {
+    for (const ControlId id : {ControlId::标签_倒计时显示, ControlId::标签_倒计时读秒}) {
+        QWidget* label = runtime->Widget(id);
+        ASSERT_NE(label, nullptr);
+        const QString fixed = label->accessibleName();
+        EXPECT_FALSE(fixed.isEmpty());
+        runtime->SetCaption(id, Gbk("58"));
+        EXPECT_EQ(label->accessibleName(), fixed);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                  fixed + QStringLiteral("：58"));
+        runtime->SetCaption(id, "");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), fixed);
+    }
+}
+
+TEST(HighContrast, TheDesktopPaletteDecides) {
+    const auto palette = [](QColor window, QColor text) {
+        QPalette p;
+        p.setColor(QPalette::Window, window);
+        p.setColor(QPalette::WindowText, text);
+        return p;
+    };
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const struct {
+        QPalette palette;
+        bool high;
+    } cases[] = {
+        {fusion->standardPalette(), false},
+        {palette(QColor(0xf6, 0xf5, 0xf4), QColor(0x2e, 0x34, 0x36)), false},  // Adwaita's
+        {palette(QColor(0xef, 0xf0, 0xf1), QColor(0x23, 0x26, 0x27)), false},  // Breeze's
+        {palette(Qt::white, Qt::black), true},
+        {palette(Qt::black, Qt::white), true},
+        {palette(Qt::black, Qt::yellow), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform_qt::IsHighContrast(c.palette), c.high)
+            << c.palette.color(QPalette::Window).name().toStdString() << " "
+            << c.palette.color(QPalette::WindowText).name().toStdString();
+    }
+}
+
+// The colours of the pixels of `widget` as drawn.
+QSet<QRgb> ColorsDrawn(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    QSet<QRgb> colors;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) colors.insert(image.pixel(x, y) | 0xff000000u);
+    }
+    return colors;
+}
+
+TEST_F(RuntimeTest, InHighContrastTheDesktopsColoursAndTheHighlightPairForTheRedLines) {
+    const QPalette before = QApplication::palette();
+    QPalette desktop = before;
+    desktop.setColor(QPalette::Window, Qt::black);
+    desktop.setColor(QPalette::WindowText, Qt::white);
+    desktop.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+    desktop.setColor(QPalette::HighlightedText, Qt::black);
+    runtime->SetCaption(ControlId::标签_倒计时显示, Gbk("1分9秒 执行任务"));
+    QWidget* line = runtime->Widget(ControlId::标签_倒计时显示);
+    QWidget* fixed = runtime->Widget(ControlId::标签1);
+    QWidget* main = runtime->Widget(ControlId::MainWindow);
+    ASSERT_TRUE(line != nullptr && fixed != nullptr && main != nullptr);
+    const QRgb red = QColor(Qt::red).rgb();
+
+    QApplication::setPalette(desktop);
+    EXPECT_TRUE(runtime->HighContrast());
+    EXPECT_EQ(main->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(fixed->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(fixed->palette().color(QPalette::Window), QColor(Qt::black));
+    // The red line: black on the highlight colour behind its characters, the rest of it the window's.
+    const QSet<QRgb> drawn = ColorsDrawn(line);
+    EXPECT_TRUE(drawn.contains(QColor(0x1a, 0xeb, 0xff).rgb()));
+    EXPECT_TRUE(drawn.contains(QColor(Qt::black).rgb()));
+    EXPECT_FALSE(drawn.contains(red));
+    const QImage image = line->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::black));  // left of the right-aligned text
+
+    // Back to an everyday palette: the tables' colours.
+    QApplication::setPalette(before);
+    EXPECT_FALSE(runtime->HighContrast());
+    EXPECT_TRUE(ColorsDrawn(line).contains(red));
+    EXPECT_FALSE(ColorsDrawn(line).contains(QColor(0x1a, 0xeb, 0xff).rgb()));
+    EXPECT_EQ(fixed->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 // Of the strip only the band 2..337 x 12..33 of the view shows between the masks; the page's line lies

@@ -352,6 +352,43 @@ class Logind:
         return ("idle", "block") in self.inhibitors()
 
 
+# ---- The desktop session's idle inhibitor -------------------------------------------------------------------
+
+
+class SessionInhibitors:
+    """The desktop portal's Inhibit, mocked on the session's private bus by harness.sh: what it was asked."""
+
+    def __init__(self, work):
+        self.log = os.path.join(work, "session-inhibitors.log")
+
+    def calls(self):
+        with open(self.log, encoding="utf-8") as f:
+            return [line.strip() for line in f if line.strip() and line.strip() != "ready"]
+
+    def requests(self):
+        """The request object of each Inhibit, in order; each asked for the idle flag (8) with a reason."""
+        return [c.rsplit(" -> ", 1)[1] if c.startswith("portal Inhibit '' 8 True -> ") else "bad: " + c
+                for c in self.calls() if c.startswith("portal Inhibit")]
+
+    def closes(self):
+        return [c.split(" ", 2)[2] for c in self.calls() if c.startswith("portal Close")]
+
+    def check_none(self, when):
+        check(self.calls() == [], "no session inhibitor %s: %s" % (when, self.calls()))
+
+    def check_held(self):
+        """One schedule pending: one inhibitor asked for, none released."""
+        check(wait_for(lambda: len(self.requests()) == 1, 3) and self.closes() == []
+              and not self.requests()[0].startswith("bad"),
+              "while pending the desktop session's idle inhibitor is held: %s" % self.calls())
+
+    def check_released(self, when):
+        """Every inhibitor asked for was released, exactly once."""
+        check(wait_for(lambda: len(self.closes()) >= len(self.requests()) >= 1, 3)
+              and holds_for(lambda: self.closes() == self.requests(), 0.3),
+              "%s the session inhibitor is released exactly once: %s" % (when, self.calls()))
+
+
 # ---- The program under test ------------------------------------------------------------------------------
 
 
@@ -360,7 +397,7 @@ class Program:
 
     running = []  # every run, ended at the driver's exit whatever happened
 
-    def __init__(self, args, tables, cwd=None, arguments=(), minimized=False):
+    def __init__(self, args, tables, cwd=None, arguments=(), minimized=False, env=None):
         self.args = args
         self.tables = tables
         self.title = tables.windows["main"]["title"]
@@ -368,7 +405,8 @@ class Program:
         self.log = open(os.path.join(args.work, "program.log"), "ab")
         started = time.monotonic()
         self.process = subprocess.Popen([args.program, *arguments], cwd=cwd or args.work, stdout=self.log,
-                                        stderr=subprocess.STDOUT, env=dict(os.environ, XDG_SESSION_ID=SESSION_ID))
+                                        stderr=subprocess.STDOUT,
+                                        env=dict(os.environ, XDG_SESSION_ID=SESSION_ID, **(env or {})))
         Program.running.append(self.process)
         self.app = wait_for(self._application, 15)
         self.main = None
@@ -486,21 +524,6 @@ def locate(parent, row, tables):
         return abs(x - left) + abs(y - top)
 
     return min(pool, key=distance)
-
-
-def names_heard(obj):
-    """What a screen reader may say a combo box is called: its name and description, the names of the
-    controls it is labelled by (without a closing "："), and its edit field's name."""
-    heard = [name_of(obj)]
-    try:
-        heard.append(obj.description or "")
-        for relation in obj.getRelationSet():
-            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-                heard += [name_of(relation.getTarget(i)).rstrip("：") for i in range(relation.getNTargets())]
-    except GLib.Error:
-        pass
-    heard += [name_of(c) for c in children(obj) if role_of(c) in ROLES["edit box"]]
-    return [h for h in heard if h]
 
 
 def label_text(row, obj):
@@ -702,10 +725,13 @@ def check_row(program, row, obj, parent_ext):
             wanted = row["accessibleName"]  # the handlers' text, not the stored one, follows the name
             check(name_fits(row, shown), "%s is named \"%s…\": \"%s\"" % (name, wanted, shown))
         elif kind in ("drop-down list", "editable drop-down"):
-            # Qt names a combo box by its current text on Linux: its name may also reach a screen reader
-            # as its description, through a label it is labelled by, or on its edit field.
-            heard = names_heard(obj)
-            check(wanted in heard, "%s is heard as \"%s\" (expected \"%s\")" % (name, "\", \"".join(heard), wanted))
+            # As on Windows: the list is named by the table, not by its current text (Qt's own choice on
+            # Linux), and so is the field of an editable one.
+            check(shown == wanted, "%s is named \"%s\" (expected \"%s\")" % (name, shown, wanted))
+            fields = [c for c in children(obj) if role_of(c) in ROLES["edit box"]]
+            if kind == "editable drop-down":
+                check([name_of(f) for f in fields] == [wanted],
+                      "%s's field is named %s" % (name, [name_of(f) for f in fields]))
         else:
             check(shown == wanted, "%s is named \"%s\" (expected \"%s\")" % (name, shown, wanted))
     if kind == "edit box":
@@ -980,14 +1006,17 @@ def falling(numbers):
 
 
 def scenario_countdown_message(args, tables):
+    session = SessionInhibitors(args.work)
     program = Program(args, tables)
     if not program.started:
         return finish(program)
     choose_message_task(program, MESSAGE)
     choose_countdown(program, 0, 0, 8)
+    session.check_none("before 启动")
     target = start_schedule(program, 8)
     if target is None:
         return finish(program)
+    session.check_held()
     seen = watch_countdown(program, target, lambda: program.message_box() is not None, 15)
     check(len(seen["lines"]) >= 4 and seen["mismatch"] is None,
           "the countdown line counts down with the clock %s" % (seen["mismatch"] or ""))
@@ -1003,6 +1032,7 @@ def scenario_countdown_message(args, tables):
     wait_idle(program)
     check(holds_for(lambda: countdown_line(program) == "" and program.warning() is None, 2.5),
           "after the task the countdown line stays empty and the warning hidden")
+    session.check_released("after the task")
     return finish(program)
 
 
@@ -1056,6 +1086,7 @@ def scenario_warning(args, tables):
           "after 取消任务 the warning stays hidden and the line empty, past the target second")
     check(logind.calls("PowerOff") == [], "no shut-down was requested (%s)" % logind.calls("PowerOff"))
     check(not logind.holds_idle_block(), "the idle inhibitor is released")
+    SessionInhibitors(args.work).check_released("after 取消任务")
     return finish(program)
 
 
@@ -1084,12 +1115,15 @@ def session_task(task):
             choose(program, radio)
         check(checked(program.control(radio)), "%s is the task" % tables.caption_of(radio))
         check(not logind.holds_idle_block(), "no idle inhibitor before 启动")
+        session = SessionInhibitors(args.work)
+        session.check_none("before 启动")
         choose_countdown(program, 0, 0, 5)
         target = start_schedule(program, 5)
         if target is None:
             return finish(program)
         check(wait_for(logind.holds_idle_block, 2), "while pending the program holds an idle inhibitor (%s)" %
               logind.inhibitors())
+        session.check_held()
         check(logind.calls(method) == [], "nothing is requested before the target second")
         requested = wait_for(lambda: logind.calls(method), 10)
         at = now()
@@ -1102,6 +1136,7 @@ def session_task(task):
         others = {m: logind.calls(m) for _, m, _ in SESSION_TASKS.values() if m != method}
         check(not any(others.values()), "nothing else was requested: %s" % others)
         check(not logind.holds_idle_block(), "the idle inhibitor is released after the task")
+        session.check_released("after the task")
         return finish(program)
 
     return scenario
@@ -1131,6 +1166,7 @@ def scenario_shutdown_refused(args, tables):
     wait_idle(program)
     check(holds_for(lambda: program.message_box() is None, 2), "no second box")
     check(not logind.holds_idle_block(), "the idle inhibitor is released")
+    SessionInhibitors(args.work).check_released("after the refusal")
     return finish(program)
 
 
@@ -1284,10 +1320,13 @@ def scenario_close_with_warning(args, tables):
     target = start_schedule(program, 8)
     if not check(target is not None and wait_for(program.warning, 5) is not None, "the warning window comes up"):
         return finish(program)
+    session = SessionInhibitors(args.work)
+    session.check_held()
     code = program.end()
     check(code == 0, "exit status %s after the main window was closed with the warning shown" % code)
     check(not run("xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid)).split(),
           "no window of the program is left")
+    session.check_released("when the program ends")
     return 1 if failures else 0
 
 
@@ -1305,6 +1344,8 @@ def scenario_stop(args, tables):
     target_line = name_of(program.control("标签_关机时间"))
     check(wait_for(lambda: countdown_line(program) != "", 3), "the countdown line runs: \"%s\"" % countdown_line(program))
     check(wait_for(logind.holds_idle_block, 2), "the idle inhibitor is held")
+    session = SessionInhibitors(args.work)
+    session.check_held()
     click(program.control("按钮_中止"))
     wait_idle(program, 3)
     past = (target - now()).total_seconds() + 1.5
@@ -1313,6 +1354,108 @@ def scenario_stop(args, tables):
     check(name_of(program.control("标签_关机时间")) == target_line, "the target line keeps the target")
     check(logind.calls("PowerOff") == [], "no shut-down was requested (%s)" % logind.calls("PowerOff"))
     check(not logind.holds_idle_block(), "the idle inhibitor is released")
+    session.check_released("after 中止")
+    return finish(program)
+
+
+def seconds_named(name):
+    """The seconds a heard name names: "剩余时间：1分9秒 执行任务" 69, "剩余秒数：59" 59; None for others."""
+    shown = name.split("：", 1)[1] if "：" in name else ""
+    match = re.match(r"(?:(\d+)小时)?(?:(\d+)分)?(?:(\d+)秒)?", shown)
+    if not match or not any(match.groups()):
+        return int(shown) if shown.isdigit() else None
+    hours, minutes, seconds = (int(g or 0) for g in match.groups())
+    return hours * 3600 + minutes * 60 + seconds
+
+
+def scenario_live_region(args, tables):
+    """A 70-second countdown with the warning from 59 seconds: AT-SPI clients are told (the name-change
+    signal) when the schedule starts, when the warning appears (its digits), and at 30, 10, 5, 4, 3, 2 and
+    1 seconds left; never at the other seconds, though the line changes every second."""
+    heard = []  # (L or D, the name a screen reader reads with the signal, the moment)
+
+    def on_name(event):
+        # What a screen reader reads on the signal: the source's name (the signal carries no text here).
+        name = event.any_data if isinstance(event.any_data, str) else name_of(event.source)
+        for mark, prefix in (("L", "剩余时间"), ("D", "剩余秒数")):
+            if name.startswith(prefix):
+                heard.append((mark, name, now()))
+
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    program = Program(args, tables)
+    if not program.started:
+        return finish(program)
+    choose_message_task(program, "")
+    choose_countdown(program, 0, 1, 10)
+    target = start_schedule(program, 70)
+    if target is None:
+        return finish(program)
+    wait_for(lambda: is_idle(program), 80, interval=0.02)
+    wait_for(lambda: False, 0.5)  # signals still on their way
+    pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+
+    moments = ["%s%s" % (mark, seconds_named(name)) for mark, name, _ in heard]
+    note("heard: " + " ".join(moments))
+    for mark, name, _ in heard:
+        check(name.startswith("剩余时间：" if mark == "L" else "剩余秒数："), "heard \"%s\"" % name)
+    rest = ["D59", "L30", "L10", "L5", "L4", "L3", "L2", "L1"]
+    check(len(moments) == len(rest) + 1, "%d signals over 70 seconds, 9 by the rule" % len(moments))
+    if moments:
+        # The first tick comes a second after 启动: 69 seconds left, 68 if that tick came late.
+        check(moments[0] in ("L68", "L69", "L70"), "the start is announced: " + moments[0])
+        check(moments[1:] == rest, "then the warning at 59 and the last seconds: " + " ".join(rest))
+    # Each signal came at the moment its text names (the clock and the name agree to a second).
+    for _, name, at in heard:
+        left = (target - at).total_seconds()
+        named = seconds_named(name)
+        check(named is not None and left - 2 <= named <= left + 1, "\"%s\" heard with %.1f s left" % (name, left))
+    return finish(program)
+
+
+# A high-contrast desktop palette as KDE writes it (Qt's own KDE platform theme reads it): white on black,
+# black on a cyan highlight.
+HIGH_CONTRAST_KDEGLOBALS = """[Colors:Window]
+BackgroundNormal=0,0,0
+ForegroundNormal=255,255,255
+[Colors:View]
+BackgroundNormal=0,0,0
+ForegroundNormal=255,255,255
+[Colors:Button]
+BackgroundNormal=0,0,0
+ForegroundNormal=255,255,255
+[Colors:Selection]
+BackgroundNormal=26,235,255
+ForegroundNormal=0,0,0
+"""
+
+
+def scenario_high_contrast(args, tables):
+    """On a desktop whose palette is high-contrast, the window takes the palette's window colour and the
+    red lines the highlight pair: no red is drawn, the highlight colour lies behind the target line's
+    characters."""
+    config = os.path.join(args.work, "high-contrast-config")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "kdeglobals"), "w", encoding="utf-8") as f:
+        f.write(HIGH_CONTRAST_KDEGLOBALS)
+    program = Program(args, tables, env={"QT_QPA_PLATFORMTHEME": "kde", "KDE_SESSION_VERSION": "5",
+                                         "XDG_CONFIG_HOME": config})
+    if not program.started:
+        return finish(program)
+    path = os.path.join(args.out, "main-window-high-contrast.png")
+    os.makedirs(args.out, exist_ok=True)
+    x, y, w, h = extents(program.main)
+    line = relative(extents(program.control("标签_关机时间")), (x, y, w, h))
+
+    def taken():
+        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", path],
+                       capture_output=True)
+        return fraction(path, (line[2], line[3], line[0], line[1]), "r < 0.2 && g > 0.85 && b > 0.95") > 0.05
+
+    check(wait_for(taken, 5, 0.3), "the target line is drawn on the highlight colour: %s" % path)
+    red = fraction(path, (w, h, 0, 0), "r > 0.9 && g < 0.5 && b < 0.5")
+    check(red == 0, "nothing is drawn in red (%.2f %% of the window)" % (red * 100))
+    black = fraction(path, (1, 1, 257, 10), "r < 0.01 && g < 0.01 && b < 0.01")
+    check(black == 1.0, "the window's background is the palette's window colour")
     return finish(program)
 
 
@@ -1544,6 +1687,8 @@ SCENARIOS = {
     "command_line_minimized": scenario_command_line_minimized,
     "command_line_run": scenario_command_line_run,
     "command_line_texts": scenario_command_line_texts,
+    "live_region": scenario_live_region,
+    "high_contrast": scenario_high_contrast,
 }
 
 

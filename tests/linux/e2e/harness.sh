@@ -2,7 +2,8 @@
 # Runs one end-to-end scenario of the Linux program in a desktop of its own:
 #   an Xvfb display (a free one) with openbox, a D-Bus session (dbus-run-session) whose accessibility
 #   bus the driver reads, a private system bus (a dbus-daemon of type system on a socket in a temporary
-#   folder) with python3-dbusmock's logind on it, and the driver (driver.py) that starts the program
+#   folder) with python3-dbusmock's logind on it, the desktop portal's inhibitor mocked on the session's
+#   own bus (tests/qt/session_services.py), and the driver (driver.py) that starts the program
 #   and uses it as a user would. The machine's own system bus is never reached: the program and the
 #   mock are pointed at the private one through DBUS_SYSTEM_BUS_ADDRESS. As root, everything runs in a
 #   network namespace with only loopback.
@@ -76,6 +77,25 @@ EOF
     then
         echo "FAIL the mock logind did not claim org.freedesktop.login1"
         cat "$work/logind.out"
+        exit 1
+    fi
+
+    # The desktop session's idle inhibitor: the portal, mocked on this session's own bus.
+    case ${DBUS_SESSION_BUS_ADDRESS:-} in
+        unix:*) ;;
+        *) echo "FAIL no private session bus (\"${DBUS_SESSION_BUS_ADDRESS:-}\")"; exit 1 ;;
+    esac
+    : >"$work/session-inhibitors.log"
+    "$python" "$here/../../qt/session_services.py" "$work/session-inhibitors.log" portal=ok \
+        >"$work/session-services.out" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 200); do
+        grep -qx ready "$work/session-inhibitors.log" && break
+        sleep 0.05
+    done
+    if ! grep -qx ready "$work/session-inhibitors.log"; then
+        echo "FAIL the mocked session services did not start"
+        cat "$work/session-services.out"
         exit 1
     fi
 
