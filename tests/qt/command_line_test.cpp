@@ -21,6 +21,7 @@
 #include "platform/qt/qt_window_requests.h"
 #include "platform/qt/user_input.h"
 #include "scheduler/program_variables.h"
+#include "tests/qt/private_bus.h"
 #include "tests/qt/runtime_fixture.h"
 #include "ui/app.h"
 #include "ui/command_line_apply.h"
@@ -165,25 +166,7 @@ TEST_F(UserInputTest, ADropTakesTheDropTargetsWay) {
 // A private session bus (a dbus-daemon of type session on a socket in a temporary folder).
 class PrivateSessionBus {
   public:
-    PrivateSessionBus() {
-        if (!folder.isValid()) return;
-        QFile config(folder.filePath(QStringLiteral("bus.conf")));
-        if (!config.open(QIODevice::WriteOnly)) return;
-        config.write(
-            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-            "<busconfig><type>session</type><listen>unix:path=" +
-            QFile::encodeName(folder.filePath(QStringLiteral("bus"))) +
-            "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/><allow own=\"*\"/>"
-            "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/></policy></busconfig>\n");
-        config.close();
-        daemon.setProgram(QStringLiteral(HZ_DBUS_DAEMON));
-        daemon.setArguments({QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
-                             QStringLiteral("--print-address=1")});
-        daemon.start();
-        if (!daemon.waitForStarted(5000) || !daemon.waitForReadyRead(5000)) return;
-        address = QString::fromUtf8(daemon.readLine().trimmed());
-    }
+    PrivateSessionBus() { address = StartPrivateBus(daemon, folder, "session"); }
     ~PrivateSessionBus() {
         for (const QString& name : names) QDBusConnection::disconnectFromBus(name);
         if (daemon.state() == QProcess::NotRunning) return;

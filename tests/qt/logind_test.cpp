@@ -20,45 +20,17 @@
 #include <functional>
 #include <memory>
 
+#include "tests/qt/private_bus.h"
+
 namespace qt_tests {
 namespace {
 
 using platform_qt::Logind;
 
-// Runs the event loop until `done` holds or `milliseconds` have passed.
-bool PumpUntil(const std::function<bool()>& done, int milliseconds = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
-
 class LogindTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        QFile config(folder.filePath(QStringLiteral("bus.conf")));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(
-            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-            "<busconfig><type>system</type><listen>unix:path=" +
-            QFile::encodeName(folder.filePath(QStringLiteral("bus"))) +
-            "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/><allow own=\"*\"/>"
-            "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/></policy></busconfig>\n");
-        config.close();
-        bus.setProgram(QStringLiteral(HZ_DBUS_DAEMON));
-        bus.setArguments({QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
-                          QStringLiteral("--print-address=1")});
-        bus.setProcessChannelMode(QProcess::SeparateChannels);
-        bus.start();
-        ASSERT_TRUE(bus.waitForStarted(5000));
-        ASSERT_TRUE(bus.waitForReadyRead(5000));
-        address = QString::fromUtf8(bus.readLine().trimmed());
+        address = StartPrivateBus(bus, folder, "system");
         ASSERT_FALSE(address.isEmpty());
         connection =
             std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, connectionName));
