@@ -33,7 +33,7 @@ source scripts/wine-env.sh
 wine_env_start "$build" --headless
 trap wine_env_stop EXIT
 
-timeout 600 wine "$bench" "$(winepath -w "$program")" "$(winepath -w "$minimal")" --runs "$runs" 2>/dev/null
+timeout 600 "$WINELOADER" "$bench" "$("$WINELOADER" winepath -w "$program")" "$("$WINELOADER" winepath -w "$minimal")" --runs "$runs" 2>/dev/null
 
 # CPU time (user + system, in clock ticks) of the Linux process that runs a Windows program. Wine
 # reports no times of other processes, so the figures come from /proc.
@@ -58,14 +58,14 @@ find_process() {
 cpu_per_minute() {
     local exe=$1 setup=$2
     shift 2
-    timeout $((cpu_seconds + 60)) wine "$exe" "$@" >/dev/null 2>&1 &
+    timeout $((cpu_seconds + 60)) "$WINELOADER" "$exe" "$@" >/dev/null 2>&1 &
     local pid="" i
     for i in $(seq 1 100); do
         pid=$(find_process "$(basename "$exe")") && break
         sleep 0.1
     done
     sleep 3
-    [ "$setup" = pending ] && timeout 30 wine "$bench" --start-countdown 2>/dev/null
+    [ "$setup" = pending ] && timeout 30 "$WINELOADER" "$bench" --start-countdown 2>/dev/null
     sleep 2
     local before after hz
     hz=$(getconf CLK_TCK)

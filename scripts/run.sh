@@ -13,4 +13,4 @@ trap wine_env_stop EXIT
 if [ -n "${_hz_xvfb_pid:-}" ]; then
     echo "No X display found: the program runs in the virtual display $DISPLAY (Xvfb)."
 fi
-wine build/windows/app/HezhouTimer.exe
+"$WINELOADER" build/windows/app/HezhouTimer.exe

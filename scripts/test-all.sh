@@ -48,4 +48,13 @@ echo "== 32-bit x86 Windows build: the program, its runtime tests and four end-t
 cmake --preset windows32 >/dev/null
 cmake --build --preset windows32 -j"$jobs"
 bash scripts/check-reproducible.sh windows32
-loopback_only bash scripts/test-windows.sh build/windows32 -L x86
+# shellcheck source=wine-loader.sh
+source scripts/wine-loader.sh
+if hz_wine_runs_32bit; then
+    loopback_only bash scripts/test-windows.sh build/windows32 -L x86
+else
+    # The checks of the program as a file need no Wine.
+    ctest --test-dir build/windows32 --output-on-failure -L file
+    echo "This machine's kernel runs no 32-bit programs, so the 32-bit program's tests under Wine did not run" \
+        "(it was built and checked as a file)."
+fi

@@ -10,7 +10,9 @@
 # Chinese locale (ANSI code page 936), a stand-in for 宋体, a virtual desktop so that Windows screen
 # coordinates are X coordinates, and the caption-button font.
 
-export WINEARCH=${WINEARCH:-win64} WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+# shellcheck source=wine-loader.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wine-loader.sh"
+export WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree=;winemenubuilder.exe=}"
 
 _hz_xvfb_pid=""
@@ -55,16 +57,16 @@ _hz_prefix_setup() {
     mkdir -p "$WINEPREFIX"
     _hz_fontconfig_file
     wineserver -p >/dev/null 2>&1
-    _hz_wine_quiet wine wineboot -i
-    _hz_wine_quiet wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
-    _hz_wine_quiet wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f
+    _hz_wine_quiet "$WINELOADER" wineboot -i
+    _hz_wine_quiet "$WINELOADER" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
+    _hz_wine_quiet "$WINELOADER" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f
     # Both names of each face are looked up: the interface font ("MS Shell Dlg", which the Chinese
     # locale substitutes with SimSun) by the English one, the program's 宋体 by the Chinese one.
     local face
     for face in SimSun 宋体 NSimSun 新宋体 "Microsoft YaHei" 微软雅黑 SimHei 黑体; do
-        _hz_wine_quiet wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "$_hz_stand_in_face" /f
+        _hz_wine_quiet "$WINELOADER" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "$_hz_stand_in_face" /f
     done
-    _hz_wine_quiet wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+    _hz_wine_quiet "$WINELOADER" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
         /v "MS Shell Dlg" /d SimSun /f
     if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
         cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -107,13 +109,17 @@ _hz_build_winearch() {
 wine_env_start() {
     local build_dir
     build_dir=$(cd "$1" && pwd)
-    WINEARCH=$(_hz_build_winearch "$build_dir")
-    export WINEARCH
+    hz_wine_use "$(_hz_build_winearch "$build_dir")"
     wine_env_start_prefix "$build_dir/wineprefix" "${2:-}"
 }
 
 wine_env_start_prefix() {
     local headless=0
+    hz_wine_use "$WINEARCH"
+    if [ "$WINEARCH" = win32 ] && ! hz_wine_runs_32bit; then
+        echo "wine-env: this machine's kernel runs no 32-bit programs ($HZ_WINE32_LOADER does not start)" >&2
+        return 1
+    fi
     [ "${2:-}" = "--headless" ] && headless=1
     mkdir -p "$(dirname "$1")"
     WINEPREFIX="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -130,15 +136,15 @@ _hz_restart_server() {
     wineserver -k 2>/dev/null || true
     timeout 20 wineserver -w 2>/dev/null || true
     wineserver -p >/dev/null 2>&1
-    _hz_wine_quiet wine wineboot
+    _hz_wine_quiet "$WINELOADER" wineboot
 }
 
 wine_env_dpi() {
     local dpi=$1 current
-    current=$(timeout 30 wine reg query 'HKCU\Control Panel\Desktop' /v LogPixels </dev/null 2>/dev/null |
+    current=$(timeout 30 "$WINELOADER" reg query 'HKCU\Control Panel\Desktop' /v LogPixels </dev/null 2>/dev/null |
         tr -d '\r' | awk '/LogPixels/ { print $NF }')
     [ -n "$current" ] && [ $((current)) -eq "$dpi" ] && return 0
-    _hz_wine_quiet wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
+    _hz_wine_quiet "$WINELOADER" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
     _hz_restart_server
 }
 

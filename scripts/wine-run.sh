@@ -5,12 +5,14 @@
 # says so on stderr. A program that printed anything, succeeded or ran for a while is never started
 # again: its result stands.
 set -u
+# shellcheck source=wine-loader.sh
+source "$(dirname "$0")/wine-loader.sh"
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 for attempt in 1 2; do
     start=$(date +%s%N)
-    wine "$@" >"$out" 2>"$err"
+    "$WINELOADER" "$@" >"$out" 2>"$err"
     code=$?
     elapsed_ms=$((($(date +%s%N) - start) / 1000000))
     if [ "$code" -eq 0 ] || [ -s "$out" ] || [ -s "$err" ] || [ "$elapsed_ms" -ge 2000 ] || [ "$attempt" -eq 2 ]; then

@@ -22,23 +22,26 @@ cleanup() {
 }
 trap cleanup EXIT
 status=0
+# shellcheck source=../../scripts/wine-loader.sh
+source "$(dirname "$0")/../../scripts/wine-loader.sh"
+hz_wine_use win64
 
 # A fresh prefix of its own, with the null display driver: nothing of it reaches the shared display.
 export WINEPREFIX=$prefix
 unset DISPLAY
 wineserver -p
-timeout 120 wine wineboot -i </dev/null >/dev/null 2>&1
-timeout 30 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
+timeout 120 "$WINELOADER" wineboot -i </dev/null >/dev/null 2>&1
+timeout 30 "$WINELOADER" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
 wineserver -k; timeout 10 wineserver -w
 wineserver -p
-timeout 60 wine wineboot </dev/null >/dev/null 2>&1
+timeout 60 "$WINELOADER" wineboot </dev/null >/dev/null 2>&1
 
 # A bystander program, then the program under test, then the driver that schedules the log-off.
-timeout 90 wine "$marker" --linger 60 </dev/null >/dev/null 2>&1 &
+timeout 90 "$WINELOADER" "$marker" --linger 60 </dev/null >/dev/null 2>&1 &
 bystander=$!
-timeout 90 wine "$program" </dev/null >/dev/null 2>&1 &
+timeout 90 "$WINELOADER" "$program" </dev/null >/dev/null 2>&1 &
 program_pid=$!
-HZ_E2E_THROWAWAY_PREFIX=1 timeout 90 wine "$driver" forced_logoff "$program" >"$log" 2>&1 </dev/null &
+HZ_E2E_THROWAWAY_PREFIX=1 timeout 90 "$WINELOADER" "$driver" forced_logoff "$program" >"$log" 2>&1 </dev/null &
 driver_pid=$!
 
 wait "$program_pid"; program_status=$?
@@ -57,6 +60,6 @@ for pid in $(prefix_pids); do
 done
 [ -z "$leftover" ] || fail "processes of the prefix still running:$leftover"
 # The shared prefix is untouched.
-WINEPREFIX=$shared_prefix timeout 30 wine cmd /c exit 0 </dev/null >/dev/null 2>&1 || fail "the shared prefix stopped working"
+WINEPREFIX=$shared_prefix timeout 30 "$WINELOADER" cmd /c exit 0 </dev/null >/dev/null 2>&1 || fail "the shared prefix stopped working"
 [ "$status" = 0 ] && echo "ok   the forced log-off ended the whole throwaway Wine session; program exit status 0"
 exit "$status"

@@ -8,7 +8,7 @@ shift $(($# < 4 ? $# : 4))
 rect="$out/main-window.rect" shot="$out/main-window.shot" png="$out/$name.png"
 rm -f "$rect" "$shot" "$png"
 
-timeout 120 wine "$driver" layout "$program" --work "$out" --handshake "$out" "$@" &
+timeout 120 "$WINELOADER" "$driver" layout "$program" --work "$out" --handshake "$out" "$@" &
 driver_pid=$!
 for _ in $(seq 1 400); do
     [ -f "$rect" ] && break

@@ -7,8 +7,11 @@ helpers=$1
 [ -n "${DISPLAY:-}" ] || { echo "no display: skipped"; exit 77; }
 
 work=$(mktemp -d "$2/logoff-XXXXXX")
-export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe="
+# shellcheck source=../../scripts/wine-loader.sh
+source "$(dirname "$0")/../../scripts/wine-loader.sh"
+hz_wine_use win64
 cleanup() {
     wineserver -k 2>/dev/null
     rm -rf "$work"
@@ -22,15 +25,15 @@ fail() {
 mkdir -p "$WINEPREFIX" "$work/markers"
 wineserver -p
 start=$(date +%s.%N)
-if ! timeout 120 wine wineboot -i </dev/null >"$work/wineboot.log" 2>&1; then
+if ! timeout 120 "$WINELOADER" wineboot -i </dev/null >"$work/wineboot.log" 2>&1; then
     tail -5 "$work/wineboot.log"
     fail "wineboot -i"
 fi
-timeout 30 wine wineboot </dev/null >/dev/null 2>&1
+timeout 30 "$WINELOADER" wineboot </dev/null >/dev/null 2>&1
 echo "throwaway prefix ready after $(echo "$(date +%s.%N) - $start" | bc) s"
 export HZ_MARKER_DIR="Z:${work//\//\\}\\markers"
 
-timeout 60 wine "$helpers/hz_console_helper.exe" --linger </dev/null >/dev/null 2>&1 &
+timeout 60 "$WINELOADER" "$helpers/hz_console_helper.exe" --linger </dev/null >/dev/null 2>&1 &
 lingering=$!
 for _ in $(seq 1 100); do
     [ -f "$work/markers/hz_console_helper.exe.ran" ] && break
@@ -44,7 +47,7 @@ if strace -f -qq -e trace=none true 2>/dev/null; then
     guard=(strace -f -qq -o /dev/null -e trace=reboot -e inject=reboot:error=EPERM)
 fi
 requested=$(date +%s.%N)
-timeout 60 "${guard[@]}" wine "$helpers/hz_session_probe.exe" </dev/null >"$work/probe.out" 2>/dev/null
+timeout 60 "${guard[@]}" "$WINELOADER" "$helpers/hz_session_probe.exe" </dev/null >"$work/probe.out" 2>/dev/null
 probe=$?
 cat "$work/probe.out"
 echo "requester ended $(echo "$(date +%s.%N) - $requested" | bc) s after it started (exit $probe)"
