@@ -14,10 +14,11 @@ linux_packages=(
     cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-arphic-uming locales imagemagick
 )
 # Its tests: GoogleTest, a virtual display with a window manager that honours stay-on-top, a private
-# system bus with a mock logind, the accessibility bus and its Python client, input and screenshots.
+# system bus with a mock logind, the accessibility bus and its Python client, input and screenshots,
+# and the screen reader whose speech (read from its debug log, no sound device needed) the tests check.
 linux_test_packages=(
     googletest xvfb openbox dbus dbus-x11 python3 python3-dbusmock python3-pyatspi gir1.2-atspi-2.0
-    at-spi2-core xdotool imagemagick x11-utils
+    at-spi2-core xdotool imagemagick x11-utils orca speech-dispatcher
 )
 # Its Debian package: what CPack's DEB generator calls (dpkg-shlibdeps from dpkg-dev, fakeroot, file)
 # and the package's checks (lintian, desktop-file-validate, appstreamcli).
