@@ -20,6 +20,8 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "model/accessible_name.h"
 #include "platform/qt/accessibility.h"
@@ -255,6 +257,11 @@ QWidget* WindowRuntime::Load(const model::WindowDescription& description) {
     }
     window->widget = top;
     window->client = clientArea;
+    window->announcer = new Announcer(clientArea);
+    if (description.title.empty()) {
+        const ControlId id = description.id;
+        NameWindowQuietly(top, [this, id] { return UntitledWindowName(id); });
+    }
 
     for (const auto& row : description.controls) {
         if (!IsValidControl(row.id)) continue;
@@ -521,6 +528,29 @@ void WindowRuntime::UpdateAccessibleName(const ControlRecord& record) {
     if (record.widget->accessibleName() != name) record.widget->setAccessibleName(name);
     // The field of an editable list is read by the same name.
     if (combo != nullptr && combo->lineEdit() != nullptr) combo->lineEdit()->setAccessibleName(name);
+}
+
+QString WindowRuntime::UntitledWindowName(ControlId window) const {
+    const WindowRecord* record = WindowOf(window);
+    if (record == nullptr || record->description == nullptr) return {};
+    std::vector<const model::ControlDescription*> labels;
+    for (const auto& row : record->description->controls) {
+        if (row.kind == ControlKind::Label) labels.push_back(&row);
+    }
+    std::stable_sort(labels.begin(), labels.end(), [](const auto* a, const auto* b) {
+        return std::pair(a->rect.top, a->rect.left) < std::pair(b->rect.top, b->rect.left);
+    });
+    QString text;
+    for (const auto* row : labels) text += GbkToQString(Caption(row->id));
+    const QString program = main_.description != nullptr ? GbkToQString(main_.description->title) : QString();
+    return program + QStringLiteral("：") + text;
+}
+
+QString WindowRuntime::AnnouncementText(const ControlRecord& record) const {
+    const WindowRecord* window = WindowOf(record.window);
+    if (window != nullptr && window->description != nullptr && window->description->title.empty())
+        return UntitledWindowName(record.window);
+    return GbkToQString(model::AccessibleName(*record.row, Caption(record.row->id)));
 }
 
 }  // namespace platform_qt
