@@ -174,10 +174,10 @@ def usage_of(root):
     for line in text.splitlines():
         if line.startswith(" ") and "\u3000" in line:
             options += re.findall(r"(?<![\w-])--?[a-z][a-z-]*", line.split("\u3000", 1)[0])
+    # The exit codes: "N text" items after "退出码：", apart by "；" or on lines of their own.
     exits = []
-    for line in text.splitlines():
-        if line.startswith("退出码："):
-            exits += re.findall(r"(?:^|；)\s*(\d+)", line[len("退出码："):])
+    if "\n退出码：" in text:
+        exits = re.findall(r"(?:^|[；\n])\s*(\d+)", text.split("\n退出码：", 1)[1])
     check(result.returncode == 0 and options and exits,
           "%s --help prints its options and exit codes (%d options, exit codes %s)" % (PACKAGE, len(options), exits))
     return options, exits
