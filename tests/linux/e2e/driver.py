@@ -345,6 +345,13 @@ class Logind:
         self.mock.AddMethod(self.MANAGER, method, signature, "",
                             "raise dbus.exceptions.DBusException(%r, name=%r)" % (message, error))
 
+    def give_session(self, session, pid):
+        """Adds `session` and makes GetSessionByPID name it for `pid` alone (another process: none)."""
+        path = self.mock.AddSession(session, "seat0", dbus.UInt32(os.getuid()), "user", True)
+        self.mock.AddMethod(self.MANAGER, "GetSessionByPID", "u", "o",
+                            "if args[0] != %d: raise dbus.exceptions.DBusException('no session', "
+                            "name='org.freedesktop.login1.NoSessionForPID')\nret = %r" % (pid, str(path)))
+
     def inhibitors(self):
         return [(str(what), str(mode)) for what, _, _, mode, _, _ in self.manager.ListInhibitors()]
 
@@ -1090,20 +1097,24 @@ def scenario_warning(args, tables):
     return finish(program)
 
 
-# The session the program runs in, as a desktop session names it in the environment.
+# The session named in the program's environment, as a desktop session names it.
 SESSION_ID = "e2e-session-7"
+# The session logind gives for the program's own process, which the log-off ends whatever the
+# environment says (an inherited XDG_SESSION_ID may belong to another session).
+OWN_SESSION_ID = "c3"
 # Task, its radio button, the logind request it makes (never interactive) and that request's arguments.
 SESSION_TASKS = {
     "shutdown": ("单选框_关闭计算机", "PowerOff", [False]),
     "restart": ("单选框_重启计算机", "Reboot", [False]),
-    "logoff": ("单选框_注销计算机", "TerminateSession", [SESSION_ID]),
+    "logoff": ("单选框_注销计算机", "TerminateSession", [OWN_SESSION_ID]),
 }
 
 
 def session_task(task):
     """At the target second logind is asked once, without interaction, for the chosen session action
-    (log-off: of the program's own session); nothing else is asked, and the idle inhibitor held while
-    the schedule was pending is released."""
+    (log-off: of the session logind gives for the program's process, not the one its environment
+    names); nothing else is asked, and the idle inhibitor held while the schedule was pending is
+    released."""
     radio, method, arguments = SESSION_TASKS[task]
 
     def scenario(args, tables):
@@ -1111,6 +1122,8 @@ def session_task(task):
         program = Program(args, tables)
         if not program.started:
             return finish(program)
+        if task == "logoff":
+            logind.give_session(OWN_SESSION_ID, program.process.pid)
         if radio != "单选框_关闭计算机":
             choose(program, radio)
         check(checked(program.control(radio)), "%s is the task" % tables.caption_of(radio))
