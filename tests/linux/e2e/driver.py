@@ -347,6 +347,13 @@ class Logind:
         self.mock.AddMethod(self.MANAGER, method, signature, "",
                             "raise dbus.exceptions.DBusException(%r, name=%r)" % (message, error))
 
+    def give_session(self, session, pid):
+        """Adds `session` and makes GetSessionByPID name it for `pid` alone (another process: none)."""
+        path = self.mock.AddSession(session, "seat0", dbus.UInt32(os.getuid()), "user", True)
+        self.mock.AddMethod(self.MANAGER, "GetSessionByPID", "u", "o",
+                            "if args[0] != %d: raise dbus.exceptions.DBusException('no session', "
+                            "name='org.freedesktop.login1.NoSessionForPID')\nret = %r" % (pid, str(path)))
+
     def inhibitors(self):
         return [(str(what), str(mode)) for what, _, _, mode, _, _ in self.manager.ListInhibitors()]
 
@@ -1092,20 +1099,24 @@ def scenario_warning(args, tables):
     return finish(program)
 
 
-# The session the program runs in, as a desktop session names it in the environment.
+# The session named in the program's environment, as a desktop session names it.
 SESSION_ID = "e2e-session-7"
+# The session logind gives for the program's own process, which the log-off ends whatever the
+# environment says (an inherited XDG_SESSION_ID may belong to another session).
+OWN_SESSION_ID = "c3"
 # Task, its radio button, the logind request it makes (never interactive) and that request's arguments.
 SESSION_TASKS = {
     "shutdown": ("单选框_关闭计算机", "PowerOff", [False]),
     "restart": ("单选框_重启计算机", "Reboot", [False]),
-    "logoff": ("单选框_注销计算机", "TerminateSession", [SESSION_ID]),
+    "logoff": ("单选框_注销计算机", "TerminateSession", [OWN_SESSION_ID]),
 }
 
 
 def session_task(task):
     """At the target second logind is asked once, without interaction, for the chosen session action
-    (log-off: of the program's own session); nothing else is asked, and the idle inhibitor held while
-    the schedule was pending is released."""
+    (log-off: of the session logind gives for the program's process, not the one its environment
+    names); nothing else is asked, and the idle inhibitor held while the schedule was pending is
+    released."""
     radio, method, arguments = SESSION_TASKS[task]
 
     def scenario(args, tables):
@@ -1113,6 +1124,8 @@ def session_task(task):
         program = Program(args, tables)
         if not program.started:
             return finish(program)
+        if task == "logoff":
+            logind.give_session(OWN_SESSION_ID, program.process.pid)
         if radio != "单选框_关闭计算机":
             choose(program, radio)
         check(checked(program.control(radio)), "%s is the task" % tables.caption_of(radio))
@@ -1590,8 +1603,9 @@ def scenario_command_line_minimized(args, tables):
 
 
 def scenario_command_line_run(args, tables):
-    """--run with a name outside GBK and a countdown: the box shows the exact name, and at the target
-    second exactly that file runs."""
+    """--run with a name outside GBK, given relative to the caller's folder (not the program's), and a
+    countdown: the box shows the exact name made absolute, and at the target second exactly that file
+    runs."""
     folder = os.path.join(args.work, "命令行 测试")
     os.makedirs(folder, exist_ok=True)
     marker = os.path.join(folder, "标记 😀 程序")
@@ -1600,7 +1614,7 @@ def scenario_command_line_run(args, tables):
     os.chmod(marker, 0o755)
     ran = os.path.join(folder, "ran.txt")
     launched = now()
-    program = Program(args, tables, arguments=["--run", marker, "--in", "0:00:06"])
+    program = Program(args, tables, cwd=folder, arguments=["--run", os.path.basename(marker), "--in", "0:00:06"])
     if not program.started:
         return finish(program)
     target = pending_target(program, launched + datetime.timedelta(seconds=6), now() + datetime.timedelta(seconds=6))
@@ -1622,6 +1636,11 @@ def scenario_command_line_run(args, tables):
 def scenario_command_line_texts(args, tables):
     """--help and -h print the usage on standard output, exit 0; each refused argument list prints the
     argument at fault, the reason and the usage on standard error and exits 2. No window either way."""
+    past = (now() - datetime.timedelta(seconds=5)).strftime("%Y-%m-%d %H:%M:%S")
+    document = os.path.join(args.work, "说明.txt")
+    with open(document, "w") as f:
+        f.write("not a program\n")
+    os.chmod(document, 0o644)
     for arguments in (["--help"], ["-h"], ["--in", "5", "--help"]):
         code, out, err, windows = run_alone(args, arguments)
         check(code == 0 and out.startswith("用法：hezhou-timer [选项]\n") and "--cancel, -a" in out and not err and not windows,
@@ -1635,6 +1654,15 @@ def scenario_command_line_texts(args, tables):
         (["--cancel", "--in", "5"], "中止任务时不能带其他选项。"),
         (["--text", "😀"], "含有本程序无法显示的字符。"),
         (["--at"], "缺少这个选项的值。"),
+        # A time with no task: the window's default (a forced shut-down) is never taken for one.
+        (["--in", "5"], "参数有误：--in 5\n给出时间时必须同时给出任务"),
+        (["--at", past, "--shutdown"], "参数有误：--at %s\n这一时刻已经过去。" % past),
+        (["--run", "", "--in", "5"], "参数有误：--run \"\"\n要运行的文件路径为空。"),
+        (["--run", "a\r\n"], "路径中不能有换行。"),
+        # Relative to the caller's folder, where the scenario made none of these.
+        (["--run", "no-such-program", "--in", "5"], "参数有误：--run no-such-program\n没有这个文件。"),
+        (["--run", args.work], "这是文件夹，不是文件。"),
+        (["--run", document, "--in", "5"], "这个文件不能执行"),
     ]
     for arguments, expected in refused:
         code, out, err, windows = run_alone(args, arguments)

@@ -8,18 +8,21 @@ appstreamcli validate, then the tree: the program, the desktop entry whose Exec 
 installed files, the icon at each hicolor size in an image of that size, the metainfo naming the
 entry and the package's version, the copyright and changelog, the manual pages (English and Chinese:
 rendered without a warning, with every option and exit code that the installed program's --help
-prints), and the dependencies. Prints "ok" or
+prints), the dependencies, and a control archive of `control` and `md5sums` alone (no maintainer
+script runs at install). Prints "ok" or
 "FAIL" lines and exits with 1 when a check failed.
 """
 
 import configparser
 import gzip
+import io
 import os
 import re
 import shutil
 import struct
 import subprocess
 import sys
+import tarfile
 import xml.etree.ElementTree as ElementTree
 
 # lintian's warnings that the README's "The Debian package" explains, each with the reason.
@@ -126,6 +129,17 @@ def check_metainfo(root, deb):
     check(versions[:1] == [version], "its newest release is the package's version %s (%s)" % (version, versions))
 
 
+def check_control_archive(deb):
+    # Maintainer scripts (preinst, postinst, prerm, postrm, config, triggers) run as root when the
+    # package is installed or removed; this package needs none, so it carries none.
+    listing = subprocess.run(["dpkg-deb", "--ctrl-tarfile", deb], capture_output=True)
+    names = []
+    if listing.returncode == 0:
+        with tarfile.open(fileobj=io.BytesIO(listing.stdout)) as archive:
+            names = sorted(os.path.normpath(m.name) for m in archive.getmembers() if not m.isdir())
+    check(names == ["control", "md5sums"], "the control archive holds only control and md5sums (%s)" % names)
+
+
 def check_tree(root, deb):
     program = os.path.join(root, "usr/bin", PACKAGE)
     check(os.path.isfile(program) and os.access(program, os.X_OK), "/usr/bin/%s is an executable file" % PACKAGE)
@@ -228,6 +242,7 @@ def main():
     check_metainfo(root, deb)
     check_tree(root, deb)
     check_manuals(root)
+    check_control_archive(deb)
     print("%d check(s) failed" % failures if failures else "package checks passed")
     return 1 if failures else 0
 
