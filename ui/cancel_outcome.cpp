@@ -35,4 +35,13 @@ core::Text CancelOutcome::Report() const {
     return report;
 }
 
+core::Text UnregisteredInstanceNotice(std::string_view name, bool taken) {
+    if (taken) return core::JoinTexts({"会话总线上的名称 ", name, " 已被占用：--cancel 无法联系本程序。\n"});
+    return core::JoinTexts({"无法在会话总线上注册名称 ", name, "：--cancel 无法联系本程序。\n"});
+}
+
+core::Text NoSessionBusNotice() {
+    return "无法连接用户的会话总线：没有可联系的实例。\n";
+}
+
 }  // namespace ui

@@ -32,4 +32,10 @@ class CancelOutcome {
     std::vector<core::Text> lines_;
 };
 
+// Said by an instance that could not take its name on the user's session bus (Linux): no --cancel can
+// reach it. `taken`: another connection owns the name.
+core::Text UnregisteredInstanceNotice(std::string_view name, bool taken);
+// Said by --cancel when there is no session bus to look for instances on (Linux).
+core::Text NoSessionBusNotice();
+
 }  // namespace ui
