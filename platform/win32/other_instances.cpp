@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/window_identity.h"
@@ -27,23 +28,21 @@ bool SameFileName(const std::wstring& a, const std::wstring& b) {
                                 TRUE) == CSTR_EQUAL;
 }
 
+BOOL CALLBACK CollectMainWindow(HWND window, LPARAM context) {
+    wchar_t className[64] = {};
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid != GetCurrentProcessId() && GetClassNameW(window, className, 64) > 0 &&
+        std::wstring_view(className) == model::kMainWindowClass)
+        reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+    return TRUE;
+}
+
 // The main windows of the program's class in other processes, in the order EnumWindows gives them.
 std::vector<HWND> CandidateWindows() {
-    struct Found {
-        std::vector<HWND> windows;
-    } found;
-    EnumWindows(
-        [](HWND window, LPARAM context) -> BOOL {
-            wchar_t className[64] = {};
-            DWORD pid = 0;
-            GetWindowThreadProcessId(window, &pid);
-            if (pid != GetCurrentProcessId() && GetClassNameW(window, className, 64) > 0 &&
-                std::wstring_view(className) == model::kMainWindowClass)
-                reinterpret_cast<Found*>(context)->windows.push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found.windows;
+    std::vector<HWND> windows;
+    EnumWindows(CollectMainWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
 }
 
 // The file name of the process's image; an error when the process cannot be opened or asked.
