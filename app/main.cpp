@@ -13,15 +13,20 @@
 #include "platform/win32/other_instances.h"
 #include "platform/win32/program_path.h"
 #include "platform/win32/program_windows.h"
+#include "platform/win32/standard_error.h"
 #include "platform/win32/system_dll_search.h"
+#include "platform/win32/system_error.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/user_input.h"
 #include "platform/win32/win32_services.h"
 #include "platform/win32/win32_window_requests.h"
+#include "scheduler/failure_message.h"
 #include "scheduler/program_variables.h"
 #include "ui/app.h"
+#include "ui/cancel_outcome.h"
 #include "ui/command_line.h"
 #include "ui/command_line_apply.h"
+#include "ui/outside_stop.h"
 #include "ui/window_tables.h"
 
 namespace {
@@ -37,6 +42,23 @@ void ShowCommandLineBox(std::string_view text, UINT icon) {
                 MB_OK | icon);
 }
 
+// --cancel: asks every other instance to stop its schedule and says why one that was not stopped was
+// not, unless it simply had nothing pending.
+int CancelOtherInstances() {
+    ui::CancelOutcome outcome;
+    for (const platform::InstanceReply& reply : platform::StopOtherInstances()) {
+        if (reply.answer) {
+            outcome.Add(reply.pid, *reply.answer);
+        } else {
+            outcome.AddUnreachable(
+                reply.pid, scheduler::FailureDetail(platform::WideToGbk(platform::SystemMessage(reply.error)),
+                                                    reply.error));
+        }
+    }
+    platform::WriteStandardError(outcome.Report());
+    return outcome.ExitCode();
+}
+
 // `request` (null without arguments) is carried out once the main window is shown; `widePath` is the
 // exact form of its --run path.
 int RunProgram(HINSTANCE instance, const ui::CommandRequest* request, const wchar_t* widePath) {
@@ -47,6 +69,10 @@ int RunProgram(HINSTANCE instance, const ui::CommandRequest* request, const wcha
     ui::App app(windows, services, windowRequests, variables);
     windows.SetSink(&app);
     windowRequests.SetSink(&app);
+    platform::Win32UserInput input(windows, app);
+    // Another process's --cancel reaches this one's 中止 with a window message while a window is open.
+    windows.SetStopRequestHandler(
+        [&] { return static_cast<int32_t>(ui::AnswerStopRequest(app.schedule(), input, windows)); });
 
     if (windows.Load(ui::MainWindowDescription()) == nullptr) return 1;
     windows.NotifyCreated();
@@ -63,7 +89,6 @@ int RunProgram(HINSTANCE instance, const ui::CommandRequest* request, const wcha
     if (request != nullptr && windows.AnyWindowAlive()) {
         // The path reaches the box as a drop does; its characters outside GBK are kept the same way.
         if (request->task == ui::CommandTask::Run) windows.DroppedPath().Remember(widePath);
-        platform::Win32UserInput input(windows, app);
         const ui::CommandError error = ui::ApplyCommandRequest(*request, input, windows);
         if (error != ui::CommandError::None) {
             ShowCommandLineBox(ui::CommandErrorReason(error), MB_ICONERROR);
@@ -77,6 +102,7 @@ int RunProgram(HINSTANCE instance, const ui::CommandRequest* request, const wcha
     // The exit routine: the clock's text is the one program variable that holds memory.
     variables.currentTimeText.clear();
     variables.currentTimeText.shrink_to_fit();
+    windows.SetStopRequestHandler(nullptr);
     windows.SetSink(nullptr);
     windowRequests.SetSink(nullptr);
     return code;
@@ -125,7 +151,7 @@ int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args, const
         ShowCommandLineBox(ui::CommandLineUsage(true), MB_ICONINFORMATION);
         return 0;
     }
-    if (command.request.cancel) return platform::StopOtherInstances() > 0 ? 0 : 1;
+    if (command.request.cancel) return CancelOtherInstances();
 
     EnterProgramFolder();
     const HRESULT ole = OleInitialize(nullptr);

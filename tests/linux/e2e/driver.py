@@ -1568,6 +1568,25 @@ def scenario_command_line_cancel(args, tables):
     return finish(program)
 
 
+def scenario_command_line_cancel_executing(args, tables):
+    """Once the task's message box is open the task is being carried out: --cancel is refused (exit 1)
+    and says so on standard error; the box stays, 中止 is not pressed, and the task goes on to its end."""
+    program = Program(args, tables, arguments=["--in", "0:00:04", "--message", "--text", "照常执行", "--no-warn"])
+    if not program.started:
+        return finish(program)
+    if not check(wait_for(program.message_box, 15) is not None, "the task's message box is open"):
+        return finish(program)
+    code, out, err, windows = run_alone(args, ["--cancel"])
+    check(code == 1, "--cancel during the task: exit status %s (expected 1)" % code)
+    expected = "进程 %d：任务已在执行，无法中止。\n" % program.process.pid
+    check(err == expected and not out and not windows, "it says the task is already being carried out (%r)" % err)
+    check(program.message_box() is not None and enabled(program.control("按钮_中止")),
+          "the task goes on: the box is open and nothing was stopped")
+    answer_message_box(program, "照常执行", 5)
+    wait_idle(program)
+    return finish(program)
+
+
 def scenario_command_line_minimized(args, tables):
     """--minimized: the main window starts minimised with the schedule running; the warning window comes
     up on top all the same, and stays above the main window once the user restores it."""
@@ -1767,6 +1786,7 @@ SCENARIOS = {
     "close_with_warning": scenario_close_with_warning,
     "command_line_countdown": scenario_command_line_countdown,
     "command_line_cancel": scenario_command_line_cancel,
+    "command_line_cancel_executing": scenario_command_line_cancel_executing,
     "command_line_minimized": scenario_command_line_minimized,
     "command_line_run": scenario_command_line_run,
     "command_line_texts": scenario_command_line_texts,
