@@ -14,6 +14,7 @@
 #include "platform/qt/draw_colors.h"
 #include "platform/qt/exact_text_memory.h"
 
+class QStyle;
 class QTimer;
 
 namespace platform_qt {
@@ -121,6 +122,7 @@ class WindowRuntime final : public QObject, public model::Controls {
     // What a screen reader is told when `record`'s control is announced.
     QString AnnouncementText(const ControlRecord& record) const;
     DrawColors WindowColors(const model::WindowDescription& description) const;
+    void ApplyStyle(QWidget* window);
 
     ControlRecord* Find(ControlId id);
     const ControlRecord* Find(ControlId id) const;
@@ -137,6 +139,7 @@ class WindowRuntime final : public QObject, public model::Controls {
     ExactTextMemory exactTexts_;
     QPalette desktopPalette_;
     bool highContrast_ = false;
+    QPointer<QStyle> highContrastStyle_;  // made at the first need; a child of the runtime
 };
 
 }  // namespace platform_qt
