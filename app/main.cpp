@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/clock.h"
 #include "core/datetime.h"
 #include "platform/win32/event_loop.h"
 #include "platform/win32/other_instances.h"
@@ -107,12 +108,41 @@ int RunProgram(HINSTANCE instance, const ui::CommandRequest* request, const wcha
     return code;
 }
 
+// A --run path made absolute against the caller's folder, as the system reads a path (the folder
+// changes to the program's own before the path is used).
+std::wstring FullPath(const wchar_t* path) {
+    const DWORD size = GetFullPathNameW(path, 0, nullptr, nullptr);
+    if (size == 0) return path;
+    std::wstring full(size, L'\0');
+    const DWORD length = GetFullPathNameW(path, size, full.data(), nullptr);
+    if (length == 0 || length >= size) return path;
+    full.resize(length);
+    return full;
+}
+
+ui::RunPathKind KindOfRunPath(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return ui::RunPathKind::Missing;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return ui::RunPathKind::Folder;
+    return ui::RunPathKind::File;
+}
+
 // `args` are the arguments converted to GBK (marked inexact when a character has no GBK form),
 // `wide` the same arguments as given.
 int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args, const LPWSTR* wide) {
+    const core::DateTime now = core::CurrentTime();
     const ui::CommandLineRules rules{.windowsSpellings = true,
-                                     .firstYear = core::YearOf(core::CurrentTime())};
-    const ui::CommandLine command = ui::ParseCommandLine(args, rules);
+                                     .firstYear = core::YearOf(now),
+                                     .now = now,
+                                     .momentExists = core::LocalMomentExists};
+    ui::CommandLine command = ui::ParseCommandLine(args, rules);
+    const bool runPath = command.error == ui::CommandError::None && !command.request.help &&
+                         command.request.task == ui::CommandTask::Run;
+    const std::wstring path = runPath ? FullPath(wide[command.pathArgument]) : std::wstring();
+    if (runPath) {
+        ui::CheckRunPath(command, KindOfRunPath(path));
+        command.request.path = platform::WideToGbk(path);
+    }
     if (command.error != ui::CommandError::None) {
         ShowCommandLineBox(ui::CommandErrorText(command, args, rules), MB_ICONERROR);
         return 2;
@@ -125,9 +155,7 @@ int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args, const
 
     EnterProgramFolder();
     const HRESULT ole = OleInitialize(nullptr);
-    const int code =
-        RunProgram(instance, args.empty() ? nullptr : &command.request,
-                   command.request.task == ui::CommandTask::Run ? wide[command.pathArgument] : L"");
+    const int code = RunProgram(instance, args.empty() ? nullptr : &command.request, path.c_str());
     if (SUCCEEDED(ole)) OleUninitialize();
     return code;
 }

@@ -13,4 +13,9 @@ namespace core {
 // The local wall clock now, to the second: a real calendar date and a time with seconds 0 to 59.
 DateTimeFields ReadSystemClock();
 
+// Whether the local wall clock shows `fields` at all (a real calendar date and time): false inside the
+// gap the time zone's rules skip when clocks go forward; a moment shown twice, when clocks go back,
+// exists. Defined beside ReadSystemClock, over the same system's time-zone rules.
+bool LocalMomentExists(const DateTimeFields& fields);
+
 }  // namespace core

@@ -1,5 +1,6 @@
 // Any argument list into the command-line parser. The input's first byte chooses the spellings and
 // whether the arguments count as exact; the rest is split into arguments at every zero byte.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,12 @@
 namespace {
 
 constexpr int32_t kFirstYear = 2026;
+
+// A clock at noon on 2026-03-29 that skips 02:00 to 02:59:59 that day, as a summer-time zone does.
+bool ShownByTheClock(const core::DateTimeFields& f) {
+    return !(f.year == 2026 && f.month == 3 && f.day == 29 && f.hour == 2);
+}
+const core::DateTime kNow = *core::DateTimeFromFields(2026, 3, 29, 12, 0, 0);
 
 std::string Number(int32_t value, int width) {
     std::string text = std::to_string(value);
@@ -67,7 +74,12 @@ std::vector<std::string> Spell(const ui::CommandRequest& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    const ui::CommandLineRules rules{.windowsSpellings = (data[0] & 1) != 0, .firstYear = kFirstYear};
+    // The input's first byte also says whether the clock is consulted.
+    const bool clock = (data[0] & 4) != 0;
+    const ui::CommandLineRules rules{.windowsSpellings = (data[0] & 1) != 0,
+                                     .firstYear = kFirstYear,
+                                     .now = clock ? kNow : core::kDateTimeMin,
+                                     .momentExists = clock ? ShownByTheClock : nullptr};
     const bool exact = (data[0] & 2) == 0;
     std::vector<std::string> texts(1);
     for (size_t i = 1; i < size; ++i) {
@@ -93,9 +105,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         cancelOnly.cancel = true;
         FUZZ_CHECK(r == cancelOnly);
     }
+    // A time always comes with a task of its own; a path is one the path box can hold.
+    if (r.time != ui::CommandTime::None) FUZZ_CHECK(r.task != ui::CommandTask::None);
+    if (r.task == ui::CommandTask::Run) {
+        FUZZ_CHECK(!r.path.empty() && r.path.find_first_of("\r\n") == std::string::npos);
+        FUZZ_CHECK(parsed.pathArgument >= 1 && parsed.pathArgument < args.size());
+    }
     if (r.time == ui::CommandTime::At) {
         FUZZ_CHECK(r.year == kFirstYear || r.year == kFirstYear + 1);
-        FUZZ_CHECK(core::DateTimeFromFields(r.year, r.month, r.day, r.hour, r.minute, r.second).has_value());
+        const std::optional<core::DateTime> moment =
+            core::DateTimeFromFields(r.year, r.month, r.day, r.hour, r.minute, r.second);
+        FUZZ_CHECK(moment.has_value());
+        if (clock) {
+            FUZZ_CHECK(*moment > kNow);
+            FUZZ_CHECK(ShownByTheClock({r.year, r.month, r.day, r.hour, r.minute, r.second}));
+        }
     }
     if (r.time == ui::CommandTime::In) {
         FUZZ_CHECK(r.hours >= 0 && r.hours <= ui::kMaxCountdownHours);
@@ -110,7 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<ui::CommandArgument> again;
     for (const std::string& text : spelled) again.push_back({text, true});
     for (const bool windows : {false, true}) {
-        const ui::CommandLine reparsed = ui::ParseCommandLine(again, {windows, kFirstYear});
+        ui::CommandLineRules spelledRules = rules;
+        spelledRules.windowsSpellings = windows;
+        const ui::CommandLine reparsed = ui::ParseCommandLine(again, spelledRules);
         FUZZ_CHECK(reparsed.error == ui::CommandError::None);
         FUZZ_CHECK(reparsed.request == r);
     }

@@ -4,6 +4,7 @@
 #include "ui/command_line.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "core/datetime.h"
 
@@ -89,8 +90,9 @@ bool ReadNumbers(std::string_view text, const char* shape, int64_t* numbers) {
     return pos == text.size();
 }
 
-// "YYYY-MM-DD HH:MM:SS": a four-digit year, the other fields one or two digits.
-CommandError ReadMoment(std::string_view text, int32_t firstYear, CommandRequest& r) {
+// "YYYY-MM-DD HH:MM:SS": a four-digit year, the other fields one or two digits; a moment still ahead
+// that the local clock will show.
+CommandError ReadMoment(std::string_view text, const CommandLineRules& rules, CommandRequest& r) {
     int64_t f[6] = {};
     if (!ReadNumbers(text, "Y-n-n n:n:n", f)) return CommandError::BadMoment;
     r.year = static_cast<int32_t>(f[0]);
@@ -99,9 +101,23 @@ CommandError ReadMoment(std::string_view text, int32_t firstYear, CommandRequest
     r.hour = static_cast<int32_t>(f[3]);
     r.minute = static_cast<int32_t>(f[4]);
     r.second = static_cast<int32_t>(f[5]);
-    if (!core::DateTimeFromFields(r.year, r.month, r.day, r.hour, r.minute, r.second))
-        return CommandError::BadMoment;
-    if (r.year != firstYear && r.year != firstYear + 1) return CommandError::MomentOutOfRange;
+    const std::optional<core::DateTime> moment =
+        core::DateTimeFromFields(r.year, r.month, r.day, r.hour, r.minute, r.second);
+    if (!moment) return CommandError::BadMoment;
+    if (r.year != rules.firstYear && r.year != rules.firstYear + 1) return CommandError::MomentOutOfRange;
+    const core::DateTimeFields fields{r.year, r.month, r.day, r.hour, r.minute, r.second};
+    if (rules.momentExists != nullptr && !rules.momentExists(fields)) return CommandError::MomentSkipped;
+    // Both years lie within a year of now: the difference cannot wrap.
+    if (core::DateTimeDifference(*moment, rules.now, core::TimeUnit::Second) <= 0)
+        return CommandError::MomentPassed;
+    return CommandError::None;
+}
+
+// A path the path box can hold: not empty, no line break (the box's text holds one only between the
+// paths of a dropped list).
+CommandError ReadPath(std::string_view path) {
+    if (path.empty()) return CommandError::EmptyPath;
+    if (path.find_first_of("\r\n") != std::string_view::npos) return CommandError::PathLineBreak;
     return CommandError::None;
 }
 
@@ -134,6 +150,7 @@ CommandLine ParseCommandLine(std::span<const CommandArgument> args, const Comman
     CommandRequest& r = result.request;
     CommandError error = CommandError::None;
     size_t textAt = 0;
+    size_t timeAt = 0;
     bool others = false;  // an option other than --cancel
     size_t i = 0;
     for (; i < args.size() && error == CommandError::None && !r.help; ++i) {
@@ -168,8 +185,8 @@ CommandLine ParseCommandLine(std::span<const CommandArgument> args, const Comman
                     break;
                 }
                 r.time = option == Option::At ? CommandTime::At : CommandTime::In;
-                error =
-                    option == Option::At ? ReadMoment(value, rules.firstYear, r) : ReadCountdown(value, r);
+                timeAt = i - 1;
+                error = option == Option::At ? ReadMoment(value, rules, r) : ReadCountdown(value, r);
                 break;
             case Option::ShutDown:
             case Option::Restart:
@@ -184,6 +201,7 @@ CommandLine ParseCommandLine(std::span<const CommandArgument> args, const Comman
                 r.task = static_cast<CommandTask>(static_cast<int>(option) -
                                                   static_cast<int>(Option::ShutDown) + 1);
                 result.pathArgument = i;
+                if (option == Option::Run) error = ReadPath(value);
                 break;
             case Option::Text:
                 error = r.hasText ? CommandError::Repeated : CommandError::None;
@@ -224,6 +242,13 @@ CommandLine ParseCommandLine(std::span<const CommandArgument> args, const Comman
         return result;
     }
     if (r.help) return result;
+    // A time starts the task the arguments name, never the one the window happens to have chosen.
+    if (r.time != CommandTime::None && r.task == CommandTask::None) {
+        result.error = CommandError::TimeWithoutTask;
+        result.argument = timeAt;
+        result.withValue = true;
+        return result;
+    }
     result.argument = 0;
     result.withValue = false;
     if (r.task == CommandTask::Run) {
@@ -233,6 +258,25 @@ CommandLine ParseCommandLine(std::span<const CommandArgument> args, const Comman
     }
     if (r.hasText) r.text = args[textAt].text;
     return result;
+}
+
+void CheckRunPath(CommandLine& parsed, RunPathKind kind) {
+    if (parsed.error != CommandError::None || parsed.request.task != CommandTask::Run) return;
+    switch (kind) {
+        case RunPathKind::File:
+            return;
+        case RunPathKind::Missing:
+            parsed.error = CommandError::NoSuchFile;
+            break;
+        case RunPathKind::Folder:
+            parsed.error = CommandError::PathIsFolder;
+            break;
+        case RunPathKind::NotExecutable:
+            parsed.error = CommandError::NotExecutable;
+            break;
+    }
+    parsed.argument = parsed.pathArgument - 1;
+    parsed.withValue = true;
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/datetime.h"
 #include "core/text.h"
 
 namespace ui {
@@ -54,6 +55,14 @@ enum class CommandError {
     TwoTasks,           // a second task
     Repeated,           // --text twice, or a second --warn / --no-warn
     CancelWithOthers,   // --cancel beside any other option
+    TimeWithoutTask,    // --at or --in without a task: the window's default task is not taken for one
+    MomentPassed,       // the moment is now or already past
+    MomentSkipped,      // the local clock never shows the moment (the hour skipped when clocks go forward)
+    EmptyPath,          // --run ""
+    PathLineBreak,      // a --run path holding a line break, which the path box cannot carry
+    NoSuchFile,         // nothing at the --run path (CheckRunPath)
+    PathIsFolder,       // a folder at the --run path
+    NotExecutable,      // a file at the --run path that this system will not run
     NotApplied,         // the window could not be set as asked (ApplyCommandRequest)
 };
 
@@ -71,6 +80,10 @@ struct CommandLineRules {
     bool windowsSpellings = false;
     // The year list's first year (this year); a moment may be in it or the next.
     int32_t firstYear = 0;
+    // The local clock now: a moment at or before it is refused (the minimum refuses none).
+    core::DateTime now = core::kDateTimeMin;
+    // Whether the local clock shows a moment at all; null when every moment exists.
+    bool (*momentExists)(const core::DateTimeFields&) = nullptr;
 };
 
 struct CommandLine {
@@ -88,6 +101,14 @@ constexpr int32_t kMaxCountdownHours = 9999;
 // anywhere before an error asks for the usage whatever else is there. Reading stops at the first
 // error.
 CommandLine ParseCommandLine(std::span<const CommandArgument> args, const CommandLineRules& rules);
+
+// What the entry found at a --run path (made absolute against the caller's folder).
+enum class RunPathKind { File, Missing, Folder, NotExecutable };
+
+// Refuses a request whose --run path is not a file this system runs, naming the --run argument and
+// its value as the parser names the argument at fault. Leaves `parsed` as it is for a file, and
+// without a Run task.
+void CheckRunPath(CommandLine& parsed, RunPathKind kind);
 
 // The same for a C-style argument vector (argv[0], the program's name, is skipped; indexes in the
 // result count from argv[1]); every argument counts as exact.

@@ -13,13 +13,13 @@ constexpr char kUsage[] =
     "用法：HezhouTimer [选项]\n"
     "不带选项时照常打开窗口。选项可按任意顺序给出。\n"
     "时间（给出时间即按下“启动”）：\n"
-    "  \1at \"YYYY-MM-DD HH:MM:SS\"　定时任务，在这一时刻执行（今年或明年）\n"
+    "  \1at \"YYYY-MM-DD HH:MM:SS\"　定时任务，在这一时刻执行（今年或明年，尚未到来）\n"
     "  \1in, \2t H:MM:SS 或秒数　倒计时任务，在这段时间后执行\n"
-    "任务（不给时保持默认的“关闭计算机”）：\n"
+    "任务（给出时间时必须给出；只给任务时仅填好窗口，不启动）：\n"
     "  \1shutdown, \2s　关闭计算机\n"
     "  \1restart, \2r　重启计算机\n"
     "  \1logoff, \2l　注销计算机\n"
-    "  \1run 路径　运行文件\n"
+    "  \1run 路径　运行文件（须是存在的可执行文件；相对路径从当前文件夹算起）\n"
     "  \1message　只弹出信息\n"
     "其他：\n"
     "  \1text, \2c 文字　勾选“弹出信息框”，内容为这段文字\n"
@@ -28,7 +28,8 @@ constexpr char kUsage[] =
     "  \1minimized　主窗口启动时最小化\n"
     "  \1cancel, \2a　中止\3本程序的所有待执行任务（已在执行的任务不能中止）\n"
     "  \1help, \2h　显示本说明\n"
-    "退出码：0 成功；1 \1cancel 没有中止任何任务（原因写在标准错误上）；2 参数有误。\n";
+    "退出码：0 已按参数打开窗口、已中止任务或显示本说明；1 \1cancel 没有中止任何任务（原因写在标准错误上）；\n"
+    "2 参数被拒绝，什么也没有做。\n";
 
 // Indexed by CommandError.
 constexpr const char* kReasons[] = {
@@ -47,6 +48,14 @@ constexpr const char* kReasons[] = {
     "只能给出一个任务。",
     "与前面的选项重复或矛盾。",
     "中止任务时不能带其他选项。",
+    "给出时间时必须同时给出任务（关机、重启、注销、运行文件或只弹出信息）。",
+    "这一时刻已经过去。",
+    "本地时间中没有这一时刻（时钟拨快时跳过的时间）。",
+    "要运行的文件路径为空。",
+    "路径中不能有换行。",
+    "没有这个文件。",
+    "这是文件夹，不是文件。",
+    "这个文件不能执行（没有执行权限或无法访问）。",
     "窗口未能按参数设置（例如年份列表已换成下一年）。",
 };
 static_assert(std::size(kReasons) == static_cast<size_t>(CommandError::NotApplied) + 1);
@@ -77,7 +86,10 @@ core::Text CommandErrorText(const CommandLine& parsed, std::span<const CommandAr
     std::string_view argument;
     std::string_view value;
     if (parsed.argument < shown.size()) argument = shown[parsed.argument].text;
-    if (parsed.withValue && parsed.argument + 1 < shown.size()) value = shown[parsed.argument + 1].text;
+    const bool withValue = parsed.withValue && parsed.argument + 1 < shown.size();
+    if (withValue) value = shown[parsed.argument + 1].text;
+    // An empty value is shown as the two quotes that give one.
+    if (withValue && value.empty()) value = "\"\"";
     return core::JoinTexts({"参数有误：", argument, value.empty() ? "" : " ", value, "\n",
                             CommandErrorReason(parsed.error), "\n\n",
                             CommandLineUsage(rules.windowsSpellings)});

@@ -5,15 +5,18 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QStyleFactory>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/clock.h"
 #include "core/datetime.h"
 #include "platform/qt/event_loop.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/launch.h"
 #include "platform/qt/logind.h"
 #include "platform/qt/other_instances.h"
 #include "platform/qt/qt_services.h"
@@ -53,6 +56,20 @@ void Print(FILE* stream, std::string_view gbk) {
     std::fflush(stream);
 }
 
+// Refuses a --run path that names no executable file, before any window.
+void RefuseUnrunnablePath(ui::CommandLine& command, const QByteArray& path) {
+    switch (platform_qt::RunnableFileError(path)) {
+        case 0:
+            return;
+        case ENOENT:
+            return ui::CheckRunPath(command, ui::RunPathKind::Missing);
+        case EISDIR:
+            return ui::CheckRunPath(command, ui::RunPathKind::Folder);
+        default:
+            return ui::CheckRunPath(command, ui::RunPathKind::NotExecutable);
+    }
+}
+
 // Takes the instance's name on the user's session bus; a name it cannot take is said, since no --cancel
 // will reach this instance then. No session bus at all is the desktop's choice: nothing is said.
 void RegisterInstance(platform_qt::InstanceService& instance) {
@@ -85,7 +102,7 @@ int CancelOtherInstances() {
 
 // `request` (null without arguments) is carried out once the main window is shown; `exactPath` is the
 // file-system form of its --run path.
-int RunProgram(const ui::CommandRequest* request, const char* exactPath) {
+int RunProgram(const ui::CommandRequest* request, const QByteArray& exactPath) {
     scheduler::ProgramVariables variables;
     platform_qt::WindowRuntime runtime;
     platform_qt::Logind logind(QDBusConnection::systemBus());
@@ -112,7 +129,7 @@ int RunProgram(const ui::CommandRequest* request, const char* exactPath) {
         // UTF-8) are kept the same way, and the GBK form the drop hands on is the memory's own.
         ui::CommandRequest steps = *request;
         if (steps.task == ui::CommandTask::Run) {
-            runtime.ExactTexts().Remember(QByteArray(exactPath));
+            runtime.ExactTexts().Remember(exactPath);
             steps.path = runtime.ExactTexts().Gbk();
         }
         const ui::CommandError error = ui::ApplyCommandRequest(steps, input, runtime);
@@ -162,9 +179,19 @@ int main(int argc, char** argv) {
         const bool exact = platform_qt::GbkToUtf8(gbk) == QByteArrayView(given.data(), given.size());
         args.push_back({std::move(gbk), exact});
     }
+    const core::DateTime now = core::CurrentTime();
     const ui::CommandLineRules rules{.windowsSpellings = false,
-                                     .firstYear = core::YearOf(core::CurrentTime())};
-    const ui::CommandLine command = ui::ParseCommandLine(args, rules);
+                                     .firstYear = core::YearOf(now),
+                                     .now = now,
+                                     .momentExists = core::LocalMomentExists};
+    ui::CommandLine command = ui::ParseCommandLine(args, rules);
+    // A relative --run path names a file in the caller's folder, taken before the program changes
+    // folder.
+    const bool runPath = command.error == ui::CommandError::None && !command.request.help &&
+                         command.request.task == ui::CommandTask::Run;
+    const QByteArray path =
+        runPath ? platform_qt::AbsolutePath(argv[command.pathArgument + 1]) : QByteArray();
+    if (runPath) RefuseUnrunnablePath(command, path);
     if (command.error != ui::CommandError::None) {
         Print(stderr, ui::CommandErrorText(command, args, rules));
         return 2;
@@ -184,7 +211,5 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     PrepareApplication();
-    const bool runPath = command.request.task == ui::CommandTask::Run;
-    return RunProgram(args.empty() ? nullptr : &command.request,
-                      runPath ? argv[command.pathArgument + 1] : "");
+    return RunProgram(args.empty() ? nullptr : &command.request, path);
 }

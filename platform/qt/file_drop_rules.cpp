@@ -48,8 +48,20 @@ std::optional<QByteArray> LocalPathOf(QByteArray uri, const QByteArray& hostName
     }
     if (!uri.startsWith('/')) return std::nullopt;
     QByteArray path = PercentDecoded(uri);
-    if (path.isEmpty() || path.contains('\0')) return std::nullopt;
+    // The drop's text separates paths with CR LF: a name holding a line break could not be told
+    // from a list, and cut at its break it would name another file.
+    if (path.isEmpty() || path.contains('\0') || path.contains('\r') || path.contains('\n'))
+        return std::nullopt;
     return path;
+}
+
+// A control character never belongs to a URI; taken as part of a name, or cut off as space around
+// the line, it would change which file the line names.
+bool HoldsControlCharacter(const QByteArray& line) {
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -70,8 +82,9 @@ std::vector<QByteArray> LocalPathsOfUriList(const QByteArray& uriList, const QBy
     std::vector<QByteArray> paths;
     for (QByteArray line : uriList.split('\n')) {
         if (line.endsWith('\r')) line.chop(1);
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith('#')) continue;
+        if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
+        // The line as it is, raw spaces included: trimmed, "file:///tmp/a " would name /tmp/a.
+        if (HoldsControlCharacter(line)) return {};
         std::optional<QByteArray> path = LocalPathOf(line, hostName);
         if (!path) return {};
         paths.push_back(std::move(*path));

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 #include <thread>
 
@@ -16,14 +17,11 @@ extern char** environ;
 
 namespace platform_qt {
 
-QByteArray LaunchPath(QByteArray text) {
-    if (text.endsWith("\r\n")) text.chop(2);
-    return text;
-}
-
-model::RequestResult LaunchProgram(const QByteArray& path) {
-    const QByteArray file = LaunchPath(path);
-    if (file.isEmpty() || file.contains('\0')) return ErrnoFailure(ENOENT);
+model::RequestResult LaunchProgram(const QByteArray& file) {
+    // A text with a line break is a list of dropped files, which names no one file: cut at a break it
+    // would name another file than any of those dropped.
+    if (file.isEmpty() || file.contains('\0') || file.contains('\n') || file.contains('\r'))
+        return ErrnoFailure(ENOENT);
     // exec() of a folder says EACCES too, but only after the child was made; say it without one.
     struct stat status {};
     if (stat(file.constData(), &status) == 0 && S_ISDIR(status.st_mode)) return ErrnoFailure(EACCES);
@@ -56,6 +54,25 @@ model::RequestResult LaunchProgram(const QByteArray& path) {
     } catch (const std::system_error&) {
     }
     return {};
+}
+
+int RunnableFileError(const QByteArray& path) {
+    if (path.isEmpty() || path.contains('\0')) return ENOENT;
+    struct stat status {};
+    if (stat(path.constData(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? ENOENT : EACCES;
+    if (S_ISDIR(status.st_mode)) return EISDIR;
+    if (!S_ISREG(status.st_mode) || access(path.constData(), X_OK) != 0) return EACCES;
+    return 0;
+}
+
+QByteArray AbsolutePath(const QByteArray& path) {
+    if (path.startsWith('/')) return path;
+    char* folder = getcwd(nullptr, 0);
+    if (folder == nullptr) return {};
+    QByteArray absolute(folder);
+    free(folder);
+    if (!absolute.endsWith('/')) absolute += '/';
+    return absolute + path;
 }
 
 }  // namespace platform_qt

@@ -6,15 +6,23 @@
 
 namespace platform_qt {
 
-// The file a path box's text names: the text without the CR LF that ends a dropped list. The program
-// starts exactly that file; nothing splits the text into a program and arguments.
-QByteArray LaunchPath(QByteArray text);
-
-// Starts the file `path` (file-system bytes) as a new process with no arguments beyond its own name
-// (argv[0] is the path), no shell, this process's environment and current directory (the program's
-// folder, so a relative path refers to it). A path that is empty, a folder, or not an executable file
-// fails with the system's errno (ENOENT, EACCES, ENOEXEC...); a document is never opened with another
-// program. The child is reaped in the background once it ends.
+// Starts exactly the file `path` (file-system bytes) names, as a new process with no arguments beyond
+// its own name (argv[0] is the path), no shell, this process's environment and current directory (the
+// program's folder, so a relative path refers to it); nothing splits the text into a program and
+// arguments. A path that is empty, holds a line break (a list of several dropped files), names a
+// folder or a file that is not executable fails with the system's errno (ENOENT, EACCES, ENOEXEC...);
+// a document is never opened with another program. The child is reaped in the background once it
+// ends.
 model::RequestResult LaunchProgram(const QByteArray& path);
+
+// Why LaunchProgram could not start `path`, found without starting anything: 0 when it names an
+// executable file; ENOENT when nothing is there, EISDIR for a folder, EACCES for a file this user may
+// not execute (or cannot reach).
+int RunnableFileError(const QByteArray& path);
+
+// `path` made absolute against the current folder, its bytes kept as they are (no "." or ".." taken
+// out, no link followed); an absolute path is returned unchanged, and an empty one when the current
+// folder cannot be read.
+QByteArray AbsolutePath(const QByteArray& path);
 
 }  // namespace platform_qt

@@ -7,6 +7,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QEventLoop>
+#include <QTimer>
 #include <cerrno>
 
 #include "platform/qt/system_error.h"
@@ -18,10 +20,6 @@ const QString kService = QStringLiteral("org.freedesktop.login1");
 const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
 const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
 const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
-
-// A session request holds the thread without processing events, as the Windows request does; logind
-// answers at once, so this bounds only a bus that hangs.
-constexpr int kCallTimeoutMs = 5000;
 
 QDBusMessage ManagerCall(const QString& method) {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kManagerPath, kManager, method);
@@ -36,27 +34,46 @@ model::RequestResult ResultOf(const QDBusMessage& reply) {
 
 }  // namespace
 
-Logind::Logind(QDBusConnection bus) : bus_(std::move(bus)) {}
+Logind::Logind(QDBusConnection bus, Limits limits) : bus_(std::move(bus)), limits_(limits) {}
 
 Logind::~Logind() = default;
 
+// A nested loop of its own, ended only by the reply or the limit: the program's other waits and message
+// boxes nest the same way, and ticks that arrive meanwhile run in it.
+QDBusMessage Logind::Call(const QDBusMessage& call, int limitMs) {
+    QDBusPendingCallWatcher watcher(bus_.asyncCall(call, limitMs));
+    if (!watcher.isFinished()) {
+        QEventLoop loop;
+        connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, [&loop] { loop.exit(0); });
+        // The bus's own timeout gives NoReply at the limit; this one ends the wait should that fail.
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, &loop, [&loop] { loop.exit(0); });
+        limit.start(limitMs + 500);
+        loop.exec();
+    }
+    if (!watcher.isFinished())
+        return call.createErrorReply(QDBusError::NoReply, QStringLiteral("no answer in time"));
+    return watcher.reply();
+}
+
 QString Logind::OwnSessionId() {
-    const QString fromEnvironment = qEnvironmentVariable("XDG_SESSION_ID");
-    if (!fromEnvironment.isEmpty()) return fromEnvironment;
     QDBusMessage byPid = ManagerCall(QStringLiteral("GetSessionByPID"));
     byPid << static_cast<uint32_t>(getpid());
-    const QDBusMessage path = bus_.call(byPid, QDBus::Block, kCallTimeoutMs);
+    const QDBusMessage path = Call(byPid, limits_.lookupMs);
     if (path.type() == QDBusMessage::ReplyMessage && !path.arguments().isEmpty()) {
         const QString object = path.arguments().constFirst().value<QDBusObjectPath>().path();
         QDBusMessage get = QDBusMessage::createMethodCall(
             kService, object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
         get << kSession << QStringLiteral("Id");
-        const QDBusMessage id = bus_.call(get, QDBus::Block, kCallTimeoutMs);
+        const QDBusMessage id = Call(get, limits_.lookupMs);
         if (id.type() == QDBusMessage::ReplyMessage && !id.arguments().isEmpty()) {
             const QString value = id.arguments().constFirst().value<QDBusVariant>().variant().toString();
             if (!value.isEmpty()) return value;
         }
     }
+    const QString fromEnvironment = qEnvironmentVariable("XDG_SESSION_ID");
+    if (!fromEnvironment.isEmpty()) return fromEnvironment;
     return QStringLiteral("auto");
 }
 
@@ -74,13 +91,13 @@ model::RequestResult Logind::RequestSessionAction(model::SessionAction action, b
             break;
         case model::SessionAction::LogOff:
             call = ManagerCall(QStringLiteral("TerminateSession"));
-            call << OwnSessionId();
             break;
     }
     // A value outside the three requests nothing.
     if (call.type() == QDBusMessage::InvalidMessage) return ErrnoFailure(EINVAL);
     if (!bus_.isConnected()) return ErrnoFailure(ECONNREFUSED);
-    return ResultOf(bus_.call(call, QDBus::Block, kCallTimeoutMs));
+    if (action == model::SessionAction::LogOff) call << OwnSessionId();
+    return ResultOf(Call(call, limits_.requestMs));
 }
 
 void Logind::HoldIdleInhibitor() {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 #include "model/services.h"
 
@@ -15,17 +16,27 @@ namespace platform_qt {
 // Failures carry an errno value (ErrnoOfDBusError) whose system text the failure box shows.
 class Logind final : public QObject {
   public:
+    // How long each call may take before it counts as unanswered (NoReply, ETIMEDOUT).
+    struct Limits {
+        int lookupMs = 2000;   // each step of finding the program's own session
+        int requestMs = 5000;  // the session request itself
+    };
+
     // `bus`: the system bus (QDBusConnection::systemBus(), which follows DBUS_SYSTEM_BUS_ADDRESS), or
     // any other bus that serves org.freedesktop.login1.
-    explicit Logind(QDBusConnection bus);
+    explicit Logind(QDBusConnection bus) : Logind(std::move(bus), Limits{}) {}
+    Logind(QDBusConnection bus, Limits limits);
     ~Logind() override;
 
     // 1 PowerOff(false), 2 Reboot(false), 3 TerminateSession of the program's own session. Any other
     // action requests nothing and fails with EINVAL. Logind has no softer form: `force` changes nothing.
+    // Every call is asynchronous: while it is awaited, within its limit, the thread goes on dispatching
+    // events, so the windows keep drawing and taking input whatever the bus does.
     model::RequestResult RequestSessionAction(model::SessionAction action, bool force);
 
-    // The session this program runs in: XDG_SESSION_ID, else logind's answer to GetSessionByPID for
-    // this process, else "auto" (logind's own choice: the caller's session, or the user's display one).
+    // The session this program runs in: the one logind's GetSessionByPID names for this process (the
+    // process's own, whatever its environment inherited), else XDG_SESSION_ID, else "auto" (logind's
+    // own choice: the caller's session, or the user's display one). Asked as the requests are.
     QString OwnSessionId();
 
     // Asks logind for an idle inhibitor (Inhibit "idle", mode "block") and holds its descriptor until
@@ -38,7 +49,11 @@ class Logind final : public QObject {
     int InhibitorDescriptor() const;
 
   private:
+    // The reply to `call`, or an error reply (NoReply) when none came within `limitMs`.
+    QDBusMessage Call(const QDBusMessage& call, int limitMs);
+
     QDBusConnection bus_;
+    Limits limits_;
     QDBusUnixFileDescriptor inhibitor_;
     bool wanted_ = false;
     uint64_t generation_ = 0;  // which request an arriving answer belongs to

@@ -19,6 +19,7 @@ model::RequestResult ErrnoFailure(int error) {
 
 core::Text SystemErrorText(uint32_t errorCode) {
     if (errorCode == 0) return {};
+    if (errorCode == kNoSuchSession) return Utf8ToGbk("没有这个会话");
     // The messages in the locale of the environment, in UTF-8 whatever that locale's own encoding.
     locale_t locale = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr))
@@ -64,6 +65,8 @@ int ErrnoOfDBusError(const QString& errorName) {
         {"org.freedesktop.DBus.Error.UnknownObject", EOPNOTSUPP},
         {"org.freedesktop.DBus.Error.UnknownInterface", EOPNOTSUPP},
         {"org.freedesktop.DBus.Error.NotSupported", EOPNOTSUPP},
+        {"org.freedesktop.login1.NoSuchSession", static_cast<int>(kNoSuchSession)},
+        {"org.freedesktop.login1.NoSessionForPID", static_cast<int>(kNoSuchSession)},
     };
     for (const auto& meaning : kMeanings) {
         if (errorName == QLatin1String(meaning.name)) return meaning.error;

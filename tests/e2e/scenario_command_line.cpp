@@ -359,6 +359,15 @@ int CommandLineRefused(const Arguments& args) {
     // The quoted text with a space is one argument: the refusal names the option after it.
     ExpectBox(args, L"/c \"带 空格\" --bogus", L"参数有误：--bogus\n不是本程序的选项。", 2);
     ExpectBox(args, L"/s /r", L"参数有误：/r\n只能给出一个任务。", 2);
+    // A time without a task: the window's default task (a forced shut-down) is never taken for one.
+    ExpectBox(args, L"/t 5 /minimized", L"参数有误：/t 5\n给出时间时必须同时给出任务", 2);
+    const std::wstring past = ArgumentMoment(AddSeconds(LocalNow(), -5));
+    ExpectBox(args, L"/s /at \"" + past + L"\"", L"参数有误：/at " + past + L"\n这一时刻已经过去。", 2);
+    ExpectBox(args, L"/run \"\" /t 5", L"参数有误：/run \"\"\n要运行的文件路径为空。", 2);
+    const std::wstring missing = args.workFolder + L"\\没有 这个.exe";
+    ExpectBox(args, L"/t 5 /run \"" + missing + L"\"", L"参数有误：/run " + missing + L"\n没有这个文件。", 2);
+    ExpectBox(args, L"/run \"" + args.workFolder + L"\"",
+              L"参数有误：/run " + args.workFolder + L"\n这是文件夹，不是文件。", 2);
     ExpectBox(args, L"/?", L"用法：HezhouTimer", 0);
     WNDCLASSW impostorClass{};
     impostorClass.lpfnWndProc = ImpostorProc;

@@ -53,6 +53,13 @@ TEST(UriList, LocalFilesAreDecodedExactly) {
         {"a web address", "https://example.org/a.exe\r\n", {}},
         {"one entry that is not a local file refuses all", "file:///a\r\nhttp://x/b\r\n", {}},
         {"a NUL byte", "file:///tmp/a%00b", {}},
+        {"raw spaces stay part of the name", "file:///tmp/a \r\n", {"/tmp/a "}},
+        {"a blank line between entries", "file:///a\r\n  \r\nfile:///b\r\n", {"/a", "/b"}},
+        // A name that ends in CR LF, or one cut at a line break, would name another file (/tmp/evil).
+        {"a name ending in an escaped CR LF", "file:///tmp/evil%0D%0A\r\n", {}},
+        {"an escaped LF inside a name", "file:///tmp/evil%0Arest", {}},
+        {"a raw CR before the line's own", "file:///tmp/evil\r\r\n", {}},
+        {"a raw tab", "file:///tmp/evil\t\r\n", {}},
         {"nothing", "", {}},
     };
     for (const Case& c : cases) {

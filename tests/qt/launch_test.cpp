@@ -50,18 +50,40 @@ class LaunchTest : public testing::Test {
 };
 
 TEST_F(LaunchTest, StartsExactlyTheNamedFileWhateverItsName) {
-    // A space, a character outside GBK, and a trailing CR LF as a dropped list leaves it.
+    // A space and a character outside GBK.
     const QByteArray marker = QFile::encodeName(folder.path()) + "/ran";
     const QByteArray script = MakeScript("run me \xF0\x9F\x98\x80.sh", marker);
     // A decoy at the path's first word: a shell or a command-line split would start it instead.
     MakeScript("run", QFile::encodeName(folder.path()) + "/decoy");
-    const model::RequestResult result = LaunchProgram(script + "\r\n");
+    const model::RequestResult result = LaunchProgram(script);
     ASSERT_TRUE(result.succeeded) << result.errorCode;
     ASSERT_TRUE(AppearsWithin(marker, 5000));
     QFile written(QFile::decodeName(marker));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().trimmed(), script);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("decoy"))));
+}
+
+// A text with a line break is a list of dropped files: no file of the list, and no file whose name
+// is the list or a part of it, is started.
+TEST_F(LaunchTest, AListOfFilesStartsNone) {
+    const QByteArray dir = QFile::encodeName(folder.path());
+    const QByteArray a = MakeScript("a", dir + "/ran-a");
+    const QByteArray b = MakeScript("b", dir + "/ran-b");
+    // The list without its final CR LF, as a path: folders "a\r\n", then the folder's own path.
+    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(dir + "/a\r\n" + dir)));
+    MakeScript("a\r\n" + dir + "/b", dir + "/ran-joined");
+    ASSERT_TRUE(QFile::exists(QFile::decodeName(a + "\r\n" + b)));
+    const QByteArray c = MakeScript("c", dir + "/ran-c");
+    MakeScript("c\r\n", dir + "/ran-crlf");
+    for (const QByteArray& text : {a + "\r\n" + b + "\r\n", c + "\r\n", c + "\n", c + "\r"}) {
+        SCOPED_TRACE(text.toStdString());
+        const model::RequestResult result = LaunchProgram(text);
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_EQ(result.errorCode, static_cast<uint32_t>(ENOENT));
+    }
+    QThread::msleep(300);
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("ran-*")}, QDir::Files), QStringList());
 }
 
 TEST_F(LaunchTest, WhatCannotBeStartedFailsWithTheSystemsReason) {
@@ -89,6 +111,42 @@ TEST_F(LaunchTest, WhatCannotBeStartedFailsWithTheSystemsReason) {
         EXPECT_FALSE(result.succeeded);
         EXPECT_EQ(result.errorCode, static_cast<uint32_t>(c.error));
     }
+}
+
+// What the command line refuses before any window: the same files LaunchProgram would fail on.
+TEST_F(LaunchTest, RunnableFileErrorSaysWhyWithoutStartingAnything) {
+    const QByteArray dir = QFile::encodeName(folder.path());
+    const QByteArray script = MakeScript("ok.sh", dir + "/ran");
+    const QByteArray document = MakeFile("notes.txt", "text\n", 0644);
+    struct Case {
+        const char* name;
+        QByteArray path;
+        int error;
+    };
+    const Case cases[] = {
+        {"an executable script", script, 0},
+        {"a document", document, EACCES},
+        {"a folder", dir, EISDIR},
+        {"nothing there", dir + "/missing", ENOENT},
+        {"below a file", document + "/x", ENOENT},
+        {"empty", "", ENOENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform_qt::RunnableFileError(c.path), c.error);
+    }
+    QThread::msleep(100);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("ran"))));
+}
+
+TEST_F(LaunchTest, ARelativePathIsTakenInTheCurrentFolder) {
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const QByteArray here = QFile::encodeName(QDir::currentPath());
+    EXPECT_EQ(platform_qt::AbsolutePath("a b/\xF0\x9F\x98\x80.sh"), here + "/a b/\xF0\x9F\x98\x80.sh");
+    EXPECT_EQ(platform_qt::AbsolutePath("./x"), here + "/./x");
+    EXPECT_EQ(platform_qt::AbsolutePath("/opt/x"), QByteArray("/opt/x"));
+    QDir::setCurrent(before);
 }
 
 // The failure box's words come from the C library in the user's language (the tests run in

@@ -15,11 +15,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 
+#include "platform/qt/system_error.h"
+#include "platform/qt/text_qt.h"
 #include "tests/qt/private_bus.h"
 
 namespace qt_tests {
@@ -163,39 +166,108 @@ TEST_F(LogindTest, EachTaskMakesItsOneNonInteractiveRequest) {
     qunsetenv("XDG_SESSION_ID");
 }
 
+// The session logind gives for the process comes first: an XDG_SESSION_ID inherited from elsewhere
+// (a terminal of another session, a service's environment) does not say which session this is.
 TEST_F(LogindTest, LogOffFindsTheProgramsOwnSession) {
     StartMock();
-    qunsetenv("XDG_SESSION_ID");
-    // A logind without GetSessionByPID (as this mock): logind's own choice.
-    EXPECT_EQ(logind->OwnSessionId(), QStringLiteral("auto"));
-    // One that answers: the Id of the session it names.
     MockCall(QStringLiteral("AddSession"), {QStringLiteral("c9"), QStringLiteral("seat0"),
                                             QVariant::fromValue(1000u), QStringLiteral("user"), true});
-    MockCall(QStringLiteral("AddMethod"),
-             {QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("GetSessionByPID"),
-              QStringLiteral("u"), QStringLiteral("o"),
-              QStringLiteral("ret = '/org/freedesktop/login1/session/c9'")});
-    EXPECT_EQ(logind->OwnSessionId(), QStringLiteral("c9"));
-    ASSERT_TRUE(logind->RequestSessionAction(model::SessionAction::LogOff, true).succeeded);
-    EXPECT_TRUE(
-        PumpUntil([&] { return SessionCalls().contains(QStringLiteral("TerminateSession \"c9\"")); }, 3000));
+    const QString answers = QStringLiteral("ret = '/org/freedesktop/login1/session/c9'");
+    const QString noSession = QStringLiteral(
+        "raise dbus.exceptions.DBusException('none', name='org.freedesktop.login1.NoSessionForPID')");
+    struct Case {
+        const char* name;
+        QString getSessionByPid;  // its code in the mock; empty: the mock has no such method
+        const char* environment;  // XDG_SESSION_ID; null: unset
+        const char* session;
+    };
+    const Case cases[] = {
+        {"no GetSessionByPID, no environment: logind's own choice", {}, nullptr, "auto"},
+        {"no GetSessionByPID: the environment's", {}, "c7", "c7"},
+        {"logind's answer before the environment's", answers, "c7", "c9"},
+        {"logind's answer alone", answers, nullptr, "c9"},
+        {"no session for the process: the environment's", noSession, "c7", "c7"},
+        {"no session for the process, no environment", noSession, nullptr, "auto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.getSessionByPid.isEmpty())
+            MockCall(QStringLiteral("AddMethod"),
+                     {QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("GetSessionByPID"),
+                      QStringLiteral("u"), QStringLiteral("o"), c.getSessionByPid});
+        if (c.environment != nullptr) {
+            qputenv("XDG_SESSION_ID", c.environment);
+        } else {
+            qunsetenv("XDG_SESSION_ID");
+        }
+        EXPECT_EQ(logind->OwnSessionId(), QString::fromUtf8(c.session));
+        const QStringList before = SessionCalls();
+        ASSERT_TRUE(logind->RequestSessionAction(model::SessionAction::LogOff, true).succeeded);
+        EXPECT_TRUE(PumpUntil([&] { return SessionCalls().size() > before.size(); }, 3000));
+        EXPECT_EQ(SessionCalls(),
+                  before + QStringList{
+                               QStringLiteral("TerminateSession \"%1\"").arg(QString::fromUtf8(c.session))});
+    }
+    qunsetenv("XDG_SESSION_ID");
 }
 
 TEST_F(LogindTest, RefusalsCarryTheReasonTheUserIsShown) {
     StartMock();
+    qputenv("XDG_SESSION_ID", "c7");
     struct Case {
+        model::SessionAction action;
+        const char* method;
+        const char* signature;
         const char* error;
-        int errorCode;
+        uint32_t errorCode;
     };
-    for (const Case& c : {Case{"org.freedesktop.DBus.Error.AccessDenied", EACCES},
-                          Case{"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", EACCES},
-                          Case{"org.freedesktop.DBus.Error.Failed", EIO}}) {
-        Refuse(QStringLiteral("PowerOff"), QStringLiteral("b"), QString::fromUtf8(c.error));
-        const model::RequestResult result =
-            logind->RequestSessionAction(model::SessionAction::ShutDown, true);
+    const model::SessionAction shutDown = model::SessionAction::ShutDown;
+    for (const Case& c : {
+             Case{shutDown, "PowerOff", "b", "org.freedesktop.DBus.Error.AccessDenied", EACCES},
+             Case{shutDown, "PowerOff", "b", "org.freedesktop.DBus.Error.InteractiveAuthorizationRequired",
+                  EACCES},
+             Case{shutDown, "PowerOff", "b", "org.freedesktop.DBus.Error.Failed", EIO},
+             // The session has ended, or was never one: said as such, not as an I/O error.
+             Case{model::SessionAction::LogOff, "TerminateSession", "s",
+                  "org.freedesktop.login1.NoSuchSession", platform_qt::kNoSuchSession},
+         }) {
+        Refuse(QString::fromUtf8(c.method), QString::fromUtf8(c.signature), QString::fromUtf8(c.error));
+        const model::RequestResult result = logind->RequestSessionAction(c.action, true);
         EXPECT_FALSE(result.succeeded) << c.error;
-        EXPECT_EQ(result.errorCode, static_cast<uint32_t>(c.errorCode)) << c.error;
+        EXPECT_EQ(result.errorCode, c.errorCode) << c.error;
     }
+    qunsetenv("XDG_SESSION_ID");
+    EXPECT_EQ(platform_qt::SystemErrorText(platform_qt::kNoSuchSession),
+              platform_qt::Utf8ToGbk("没有这个会话"));
+}
+
+// A logind that never answers: each call ends at its limit, and meanwhile the thread goes on
+// dispatching events (a window would keep drawing and taking clicks).
+TEST_F(LogindTest, AHungBusNeverHoldsTheThread) {
+    StartMock();
+    qputenv("XDG_SESSION_ID", "c7");
+    // The mock answers nothing for three seconds: its GetSessionByPID sleeps, and every call waits
+    // behind it.
+    MockCall(
+        QStringLiteral("AddMethod"),
+        {QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("GetSessionByPID"),
+         QStringLiteral("u"), QStringLiteral("o"), QStringLiteral("import time; time.sleep(3); ret = '/'")});
+    Logind limited(*connection, {.lookupMs = 300, .requestMs = 600});
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    const model::RequestResult result = limited.RequestSessionAction(model::SessionAction::LogOff, true);
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_EQ(result.errorCode, static_cast<uint32_t>(ETIMEDOUT));
+    // The lookup's limit, then the request's: about 900 ms.
+    EXPECT_GE(elapsed, 800);
+    EXPECT_LT(elapsed, 2000);
+    EXPECT_GE(ticks, static_cast<int>(elapsed / 50 / 2)) << "over " << elapsed << " ms";
+    qunsetenv("XDG_SESSION_ID");
 }
 
 TEST_F(LogindTest, WithoutLogindEveryRequestFailsAsRefused) {

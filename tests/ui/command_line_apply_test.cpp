@@ -18,8 +18,8 @@ class CommandLineApplyTest : public ProgramTest {
     CommandError Apply(const std::vector<std::string>& args) {
         std::vector<ui::CommandArgument> views;
         for (const std::string& arg : args) views.push_back({arg, true});
-        const ui::CommandLine parsed =
-            ui::ParseCommandLine(views, {.windowsSpellings = true, .firstYear = 2011});
+        const ui::CommandLine parsed = ui::ParseCommandLine(
+            views, {.windowsSpellings = true, .firstYear = 2011, .now = Moment(2011, 12, 27, 16, 56, 7)});
         if (parsed.error != CommandError::None) return parsed.error;
         return ui::ApplyCommandRequest(parsed.request, sim(), controls());
     }
@@ -82,7 +82,7 @@ TEST_F(CommandLineApplyTest, TextAndPathReachTheirBoxesForEveryTask) {
         C checkedTask;
         std::vector<std::string> tasks;
     } cases[] = {
-        {"the default task keeps its place", {"/c", "hi"}, C::单选框_关闭计算机, {"session 1", "box hi"}},
+        {"shut down, with a text", {"/s", "/c", "hi"}, C::单选框_关闭计算机, {"session 1", "box hi"}},
         {"restart", {"/r", "/c", "hi"}, C::单选框_重启计算机, {"session 2", "box hi"}},
         {"log off, text after the task", {"/c", "hi", "/l"}, C::单选框_注销计算机, {"session 3", "box hi"}},
         {"run a file", {"/run", path}, C::单选框_运行文件, {"launch " + path}},

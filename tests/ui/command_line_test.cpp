@@ -46,6 +46,27 @@ CommandRequest With(CommandRequest r, Change change) {
     return r;
 }
 
+CommandRequest Message(CommandRequest r) {
+    r.task = CommandTask::Message;
+    return r;
+}
+
+CommandRequest ShutDown(CommandRequest r) {
+    r.task = CommandTask::ShutDown;
+    return r;
+}
+
+// A clock where 02:00 to 02:59:59 on 2026-03-29 never shows (clocks go forward an hour then).
+bool ShownByAClockSkippingAnHour(const core::DateTimeFields& f) {
+    return !(f.year == 2026 && f.month == 3 && f.day == 29 && f.hour == 2);
+}
+
+// Noon on 2026-03-29 by that clock.
+const CommandLineRules kAtNoon{.windowsSpellings = false,
+                               .firstYear = 2026,
+                               .now = *core::DateTimeFromFields(2026, 3, 29, 12, 0, 0),
+                               .momentExists = ShownByAClockSkippingAnHour};
+
 const std::string kLongText(100000, 'x');
 // A GBK path: "运行", a space, then two characters whose trail bytes are 0x5C ('\') and 0x41 ('A'). "你好" in
 // GBK.
@@ -65,19 +86,39 @@ struct Good {
 TEST(CommandLine, ReadsRequests) {
     const Good cases[] = {
         {"nothing", kWindows, {}, {}},
-        {"countdown as H:MM:SS", kWindows, {"--in", "0:00:12"}, Countdown(0, 0, 12)},
+        {"countdown as H:MM:SS", kWindows, {"--in", "0:00:12", "/message"}, Message(Countdown(0, 0, 12))},
         {"countdown in seconds is written as hours, minutes and seconds",
          kWindows,
-         {"/in", "3725"},
-         Countdown(1, 2, 5)},
+         {"/in", "3725", "/message"},
+         Message(Countdown(1, 2, 5))},
         {"shutdown.exe's /t",
          kWindows,
          {"/t", "3600", "/s"},
          With(Countdown(1, 0, 0), [](auto& r) { r.task = CommandTask::ShutDown; })},
-        {"the longest countdown", kWindows, {"--in", "9999:59:59"}, Countdown(9999, 59, 59)},
-        {"leading zeros", kWindows, {"--in", "000000000000000000000000000000000007"}, Countdown(0, 0, 7)},
-        {"a moment", kWindows, {"--at", "2027-02-28 23:59:09"}, Moment(2027, 2, 28, 23, 59, 9)},
-        {"a moment with one-digit fields", kLinux, {"--at", "2026-1-2 3:4:5"}, Moment(2026, 1, 2, 3, 4, 5)},
+        {"the longest countdown",
+         kWindows,
+         {"--in", "9999:59:59", "--message"},
+         Message(Countdown(9999, 59, 59))},
+        {"leading zeros",
+         kWindows,
+         {"--in", "000000000000000000000000000000000007", "--message"},
+         Message(Countdown(0, 0, 7))},
+        {"a moment",
+         kWindows,
+         {"--at", "2027-02-28 23:59:09", "/message"},
+         Message(Moment(2027, 2, 28, 23, 59, 9))},
+        {"a moment with one-digit fields",
+         kLinux,
+         {"--at", "2026-1-2 3:4:5", "--message"},
+         Message(Moment(2026, 1, 2, 3, 4, 5))},
+        {"a second after now",
+         kAtNoon,
+         {"--at", "2026-03-29 12:00:01", "-s"},
+         ShutDown(Moment(2026, 3, 29, 12, 0, 1))},
+        {"the hour that comes twice when clocks go back",
+         kAtNoon,
+         {"--at", "2026-10-25 02:30:00", "-s"},
+         ShutDown(Moment(2026, 10, 25, 2, 30, 0))},
         {"the example of the usage",
          kWindows,
          {"--in", "0:00:12", "--message", "--text", kGbkHello, "--warn", "5"},
@@ -224,6 +265,44 @@ TEST(CommandLine, RefusesWithTheArgumentAndTheReason) {
         {"cancel with a task", kWindows, {"/a", "/s"}, E::CancelWithOthers, 1, false},
         {"cancel after a time", kLinux, {"--in", "5", "--cancel"}, E::CancelWithOthers, 2, false},
         {"an error before help", kWindows, {"/x", "/?"}, E::UnknownOption, 0, false},
+        // A time never falls back on the window's default task (a forced shut-down).
+        {"a countdown without a task", kLinux, {"--in", "5"}, E::TimeWithoutTask, 0, true},
+        {"a moment with a text but no task",
+         kAtNoon,
+         {"--text", "x", "--at", "2026-05-01 12:00:00", "--warn", "5"},
+         E::TimeWithoutTask,
+         2,
+         true},
+        {"a countdown without a task, on Windows",
+         kWindows,
+         {"/minimized", "/t", "60"},
+         E::TimeWithoutTask,
+         1,
+         true},
+        {"now", kAtNoon, {"-s", "--at", "2026-03-29 12:00:00"}, E::MomentPassed, 1, true},
+        {"a moment past", kAtNoon, {"--at", "2026-01-01 00:00:00", "-s"}, E::MomentPassed, 0, true},
+        {"a moment the clock skips",
+         kAtNoon,
+         {"--at", "2026-03-29 02:30:00", "-s"},
+         E::MomentSkipped,
+         0,
+         true},
+        // The years are checked before the clock: a year out of range says so.
+        {"a skipped moment last year",
+         kAtNoon,
+         {"--at", "2025-03-29 02:30:00", "-s"},
+         E::MomentOutOfRange,
+         0,
+         true},
+        {"an empty path", kWindows, {"/run", ""}, E::EmptyPath, 0, true},
+        {"a path ending in CR LF", kLinux, {"--run", "/tmp/evil\r\n"}, E::PathLineBreak, 0, true},
+        {"a path with a line feed",
+         kLinux,
+         {"-t", "5", "--run", "/tmp/a\n/tmp/b"},
+         E::PathLineBreak,
+         2,
+         true},
+        {"a path with a carriage return", kWindows, {"/run", "C:\\a\rb.exe"}, E::PathLineBreak, 0, true},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,6 +328,39 @@ TEST(CommandLine, TextsLostInConversionAreRefusedButPathsAreKept) {
     EXPECT_TRUE(parsedText.withValue);
 }
 
+// What the entry found at the path refuses the --run argument with its value; a file leaves the
+// request as it was.
+TEST(CommandLine, ARunPathThatIsNoFileThisSystemRunsIsRefused) {
+    const struct {
+        RunPathKind kind;
+        E error;
+    } cases[] = {{RunPathKind::File, E::None},
+                 {RunPathKind::Missing, E::NoSuchFile},
+                 {RunPathKind::Folder, E::PathIsFolder},
+                 {RunPathKind::NotExecutable, E::NotExecutable}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        CommandLine parsed = Parse({"--in", "5", "--run", "a b", "--minimized"}, kLinux);
+        ASSERT_EQ(parsed.error, E::None);
+        const CommandRequest request = parsed.request;
+        CheckRunPath(parsed, c.kind);
+        EXPECT_EQ(parsed.error, c.error);
+        if (c.error == E::None) {
+            EXPECT_TRUE(parsed.request == request);
+            continue;
+        }
+        EXPECT_EQ(parsed.argument, 2u);
+        EXPECT_TRUE(parsed.withValue);
+    }
+    // Without a path, or after another refusal, nothing changes.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"-s"}, {"--run", "x", "--bogus"}}) {
+        CommandLine parsed = Parse(args, kLinux);
+        const E before = parsed.error;
+        CheckRunPath(parsed, RunPathKind::Missing);
+        EXPECT_EQ(parsed.error, before);
+    }
+}
+
 TEST(CommandLine, ArgvFormSkipsTheProgramName) {
     const char* argv[] = {"hezhou-timer", "--in", "90", "--shutdown"};
     const CommandLine parsed = ParseCommandLine(4, argv, kLinux);
@@ -266,6 +378,11 @@ TEST(CommandLine, ErrorTextNamesTheArgumentItsValueAndTheReasonBeforeTheUsage) {
         "参数有误：/in 1:99:00\n" + core::Text(CommandErrorReason(E::BadCountdown)) + "\n\n";
     EXPECT_EQ(text.substr(0, head.size()), head);
     EXPECT_EQ(text.substr(head.size()), CommandLineUsage(true));
+
+    // An empty value is named too.
+    const CommandArgument empty[] = {{"--run", true}, {"", true}};
+    const core::Text emptyText = CommandErrorText(ParseCommandLine(empty, kLinux), empty, kLinux);
+    EXPECT_EQ(emptyText.substr(0, emptyText.find('\n')), "参数有误：--run \"\"");
 }
 
 TEST(CommandLine, UsageSpellsOptionsForTheSystem) {

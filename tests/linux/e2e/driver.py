@@ -29,6 +29,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 import dbus  # noqa: E402
 import pyatspi  # noqa: E402
 
+import contrast  # noqa: E402
+from screen_reader import ScreenReader  # noqa: E402
+
 # ---- Reporting ----------------------------------------------------------------------------------------
 
 failures = 0
@@ -344,6 +347,13 @@ class Logind:
     def refuse(self, method, signature, error, message):
         self.mock.AddMethod(self.MANAGER, method, signature, "",
                             "raise dbus.exceptions.DBusException(%r, name=%r)" % (message, error))
+
+    def give_session(self, session, pid):
+        """Adds `session` and makes GetSessionByPID name it for `pid` alone (another process: none)."""
+        path = self.mock.AddSession(session, "seat0", dbus.UInt32(os.getuid()), "user", True)
+        self.mock.AddMethod(self.MANAGER, "GetSessionByPID", "u", "o",
+                            "if args[0] != %d: raise dbus.exceptions.DBusException('no session', "
+                            "name='org.freedesktop.login1.NoSessionForPID')\nret = %r" % (pid, str(path)))
 
     def inhibitors(self):
         return [(str(what), str(mode)) for what, _, _, mode, _, _ in self.manager.ListInhibitors()]
@@ -1090,20 +1100,24 @@ def scenario_warning(args, tables):
     return finish(program)
 
 
-# The session the program runs in, as a desktop session names it in the environment.
+# The session named in the program's environment, as a desktop session names it.
 SESSION_ID = "e2e-session-7"
+# The session logind gives for the program's own process, which the log-off ends whatever the
+# environment says (an inherited XDG_SESSION_ID may belong to another session).
+OWN_SESSION_ID = "c3"
 # Task, its radio button, the logind request it makes (never interactive) and that request's arguments.
 SESSION_TASKS = {
     "shutdown": ("单选框_关闭计算机", "PowerOff", [False]),
     "restart": ("单选框_重启计算机", "Reboot", [False]),
-    "logoff": ("单选框_注销计算机", "TerminateSession", [SESSION_ID]),
+    "logoff": ("单选框_注销计算机", "TerminateSession", [OWN_SESSION_ID]),
 }
 
 
 def session_task(task):
     """At the target second logind is asked once, without interaction, for the chosen session action
-    (log-off: of the program's own session); nothing else is asked, and the idle inhibitor held while
-    the schedule was pending is released."""
+    (log-off: of the session logind gives for the program's process, not the one its environment
+    names); nothing else is asked, and the idle inhibitor held while the schedule was pending is
+    released."""
     radio, method, arguments = SESSION_TASKS[task]
 
     def scenario(args, tables):
@@ -1111,6 +1125,8 @@ def session_task(task):
         program = Program(args, tables)
         if not program.started:
             return finish(program)
+        if task == "logoff":
+            logind.give_session(OWN_SESSION_ID, program.process.pid)
         if radio != "单选框_关闭计算机":
             choose(program, radio)
         check(checked(program.control(radio)), "%s is the task" % tables.caption_of(radio))
@@ -1412,51 +1428,149 @@ def scenario_live_region(args, tables):
     return finish(program)
 
 
-# A high-contrast desktop palette as KDE writes it (Qt's own KDE platform theme reads it): white on black,
-# black on a cyan highlight.
-HIGH_CONTRAST_KDEGLOBALS = """[Colors:Window]
-BackgroundNormal=0,0,0
-ForegroundNormal=255,255,255
+# High-contrast desktop palettes as KDE writes them (Qt's own KDE platform theme reads them), with the
+# window colour, the highlight colour and where the main window's picture goes. The theme derives the
+# disabled text from the button colour: black on black in the dark one, grey on white in the light one.
+KDEGLOBALS = """[Colors:Window]
+BackgroundNormal={window}
+ForegroundNormal={text}
 [Colors:View]
-BackgroundNormal=0,0,0
-ForegroundNormal=255,255,255
+BackgroundNormal={window}
+ForegroundNormal={text}
 [Colors:Button]
-BackgroundNormal=0,0,0
-ForegroundNormal=255,255,255
+BackgroundNormal={window}
+ForegroundNormal={text}
 [Colors:Selection]
-BackgroundNormal=26,235,255
-ForegroundNormal=0,0,0
+BackgroundNormal={highlight}
+ForegroundNormal={highlighted}
 """
+HIGH_CONTRAST_PALETTES = {
+    # White on black, black on a cyan highlight.
+    "dark": {"window": (0, 0, 0), "text": (255, 255, 255), "highlight": (26, 235, 255),
+             "highlighted": (0, 0, 0), "picture": "main-window-high-contrast.png"},
+    # Black on white, white on a purple highlight.
+    "light": {"window": (255, 255, 255), "text": (0, 0, 0), "highlight": (55, 0, 110),
+              "highlighted": (255, 255, 255), "picture": "main-window-high-contrast-light.png"},
+}
 
 
-def scenario_high_contrast(args, tables):
-    """On a desktop whose palette is high-contrast, the window takes the palette's window colour and the
+def near(a, b):
+    return max(abs(x - y) for x, y in zip(a, b)) <= 8
+
+
+# The width of a radio button's or check box's mark at the left of its click area, short of its caption.
+MARK_WIDTH = 13
+
+
+def shown_areas(row, obj):
+    """The parts of a control whose pixels show it, each named; none for a control that shows nothing of
+    its own (a label without text). A group box is its frame's lower edge (its inside holds the other
+    controls); a radio button or check box is itself and its mark, which its caption does not stand for."""
+    x, y, w, h = extents(obj)
+    name = row["name"]
+    if row["kind"] == "label" and not label_text(row, obj):
+        return []
+    if row["kind"] == "group box":
+        return [(name, (x, y + h - 4, w, 4))]
+    if row["kind"] in ("radio button", "check box"):
+        return [(name, (x, y, w, h)), (name + "'s mark", (x, y, MARK_WIDTH, h))]
+    return [(name, (x, y, w, h))]
+
+
+def check_controls_shown(program, window, controls, state, background, path):
+    """Every control of `window` that is shown and shows something (the web view's page has colours of its
+    own) holds both the background and a colour at 3:1 or more against it on the screen."""
+    def measure():
+        picture = contrast.Picture(extents(window), path)
+        return [(name, contrast.shows(picture, area, background)) for name, area in areas]
+
+    areas = []
+    for row, obj in controls:
+        if row["kind"] in NOT_WINDOWS or row["kind"] == "web view" or not showing(obj):
+            continue
+        areas.extend(shown_areas(row, obj))
+    last = []
+
+    def all_shown():
+        last[:] = measure()
+        return all(ok for _, (ok, _, _) in last)
+
+    wait_for(all_shown, 3, 0.3)  # a change of state may still be on its way to the screen
+    for name, (ok, has_background, strongest) in last:
+        check(ok, "%s (%s) shows on %s: %s, its strongest colour %.1f:1" % (
+            name, state, contrast.hex_of(background), "background seen" if has_background else "NO background",
+            strongest))
+    return len(areas)
+
+
+def main_controls(program):
+    return [(row, program.control(row["name"])) for row in program.tables.windows["main"]["controls"]
+            if row["kind"] not in NOT_WINDOWS]
+
+
+def high_contrast(which):
+    """On a desktop whose palette is high-contrast, the windows take the palette's window colour and the
     red lines the highlight pair: no red is drawn, the highlight colour lies behind the target line's
-    characters."""
-    config = os.path.join(args.work, "high-contrast-config")
-    os.makedirs(config, exist_ok=True)
-    with open(os.path.join(config, "kdeglobals"), "w", encoding="utf-8") as f:
-        f.write(HIGH_CONTRAST_KDEGLOBALS)
-    program = Program(args, tables, env={"QT_QPA_PLATFORMTHEME": "kde", "KDE_SESSION_VERSION": "5",
-                                         "XDG_CONFIG_HOME": config})
-    if not program.started:
+    characters. Every control of both windows shows on the screen (its pixels measured) in each state it
+    passes through: idle, 运行文件 chosen, pending with the warning window up."""
+    palette = HIGH_CONTRAST_PALETTES[which]
+
+    def scenario(args, tables):
+        config = os.path.join(args.work, "high-contrast-config")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "kdeglobals"), "w", encoding="utf-8") as f:
+            f.write(KDEGLOBALS.format(**{k: "%d,%d,%d" % v for k, v in palette.items() if k != "picture"}))
+        program = Program(args, tables, env={"QT_QPA_PLATFORMTHEME": "kde", "KDE_SESSION_VERSION": "5",
+                                             "XDG_CONFIG_HOME": config})
+        if not program.started:
+            return finish(program)
+        background = palette["window"]
+        path = os.path.join(args.out, palette["picture"])
+        os.makedirs(args.out, exist_ok=True)
+        window = extents(program.main)
+        line = extents(program.control("标签_关机时间"))
+
+        def highlighted():
+            picture = contrast.Picture(window, path)
+            return any(near(c, palette["highlight"]) for c in picture.colours(line))
+
+        check(wait_for(highlighted, 5, 0.3), "the target line is drawn on the highlight colour: %s" % path)
+        red = fraction(path, (window[2], window[3], 0, 0), "r > 0.9 && g < 0.5 && b < 0.5")
+        check(red == 0, "nothing is drawn in red (%.2f %% of the window)" % (red * 100))
+        spot = contrast.Picture(window, os.path.join(args.work, "spot.png")).colours(
+            (window[0] + 257, window[1] + 10, 1, 1))
+        check(spot == {background}, "the window's background is the palette's window colour %s: %s" % (
+            contrast.hex_of(background), " ".join(contrast.hex_of(c) for c in spot)))
+        # The picture of the idle window stays where the other screenshots go.
+        check_controls_shown(program, program.main, main_controls(program), "idle", background, path)
+
+        choose(program, "单选框_运行文件")
+        check(wait_for(lambda: enabled(program.control("编辑框_文件路径")), 3), "运行文件 enables the path box")
+        check_controls_shown(program, program.main, main_controls(program), "运行文件 chosen", background,
+                             os.path.join(args.work, "run-file.png"))
+
+        # A countdown that carries out nothing, long enough to see the main window pending before the
+        # warning comes up at 60 seconds left.
+        choose_message_task(program, "")
+        choose_countdown(program, 0, 1, 5)
+        if start_schedule(program, 65) is None:
+            return finish(program)
+        check(wait_for(lambda: countdown_line(program) != "", 3), "the countdown line runs")
+        check_controls_shown(program, program.main, main_controls(program), "pending", background,
+                             os.path.join(args.work, "pending.png"))
+        warning = wait_for(program.warning, 10)
+        if check(warning is not None, "the warning window comes up"):
+            client = client_of(warning)
+            controls = [(row, locate(client, row, tables)) for row in tables.windows["warning"]["controls"]
+                        if row["kind"] not in NOT_WINDOWS]
+            count = check_controls_shown(program, warning, controls, "pending", background,
+                                         os.path.join(args.out, "warning-window-high-contrast-%s.png" % which))
+            check(count >= 2, "%d controls of the warning window measured" % count)
+            click(locate(client, tables["按钮_取消任务"], tables))
+        wait_idle(program)
         return finish(program)
-    path = os.path.join(args.out, "main-window-high-contrast.png")
-    os.makedirs(args.out, exist_ok=True)
-    x, y, w, h = extents(program.main)
-    line = relative(extents(program.control("标签_关机时间")), (x, y, w, h))
 
-    def taken():
-        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", path],
-                       capture_output=True)
-        return fraction(path, (line[2], line[3], line[0], line[1]), "r < 0.2 && g > 0.85 && b > 0.95") > 0.05
-
-    check(wait_for(taken, 5, 0.3), "the target line is drawn on the highlight colour: %s" % path)
-    red = fraction(path, (w, h, 0, 0), "r > 0.9 && g < 0.5 && b < 0.5")
-    check(red == 0, "nothing is drawn in red (%.2f %% of the window)" % (red * 100))
-    black = fraction(path, (1, 1, 257, 10), "r < 0.01 && g < 0.01 && b < 0.01")
-    check(black == 1.0, "the window's background is the palette's window colour")
-    return finish(program)
+    return scenario
 
 
 # ---- The command line ---------------------------------------------------------------------------------------
@@ -1607,8 +1721,9 @@ def scenario_command_line_minimized(args, tables):
 
 
 def scenario_command_line_run(args, tables):
-    """--run with a name outside GBK and a countdown: the box shows the exact name, and at the target
-    second exactly that file runs."""
+    """--run with a name outside GBK, given relative to the caller's folder (not the program's), and a
+    countdown: the box shows the exact name made absolute, and at the target second exactly that file
+    runs."""
     folder = os.path.join(args.work, "命令行 测试")
     os.makedirs(folder, exist_ok=True)
     marker = os.path.join(folder, "标记 😀 程序")
@@ -1617,7 +1732,7 @@ def scenario_command_line_run(args, tables):
     os.chmod(marker, 0o755)
     ran = os.path.join(folder, "ran.txt")
     launched = now()
-    program = Program(args, tables, arguments=["--run", marker, "--in", "0:00:06"])
+    program = Program(args, tables, cwd=folder, arguments=["--run", os.path.basename(marker), "--in", "0:00:06"])
     if not program.started:
         return finish(program)
     target = pending_target(program, launched + datetime.timedelta(seconds=6), now() + datetime.timedelta(seconds=6))
@@ -1639,6 +1754,11 @@ def scenario_command_line_run(args, tables):
 def scenario_command_line_texts(args, tables):
     """--help and -h print the usage on standard output, exit 0; each refused argument list prints the
     argument at fault, the reason and the usage on standard error and exits 2. No window either way."""
+    past = (now() - datetime.timedelta(seconds=5)).strftime("%Y-%m-%d %H:%M:%S")
+    document = os.path.join(args.work, "说明.txt")
+    with open(document, "w") as f:
+        f.write("not a program\n")
+    os.chmod(document, 0o644)
     for arguments in (["--help"], ["-h"], ["--in", "5", "--help"]):
         code, out, err, windows = run_alone(args, arguments)
         check(code == 0 and out.startswith("用法：hezhou-timer [选项]\n") and "--cancel, -a" in out and not err and not windows,
@@ -1652,12 +1772,74 @@ def scenario_command_line_texts(args, tables):
         (["--cancel", "--in", "5"], "中止任务时不能带其他选项。"),
         (["--text", "😀"], "含有本程序无法显示的字符。"),
         (["--at"], "缺少这个选项的值。"),
+        # A time with no task: the window's default (a forced shut-down) is never taken for one.
+        (["--in", "5"], "参数有误：--in 5\n给出时间时必须同时给出任务"),
+        (["--at", past, "--shutdown"], "参数有误：--at %s\n这一时刻已经过去。" % past),
+        (["--run", "", "--in", "5"], "参数有误：--run \"\"\n要运行的文件路径为空。"),
+        (["--run", "a\r\n"], "路径中不能有换行。"),
+        # Relative to the caller's folder, where the scenario made none of these.
+        (["--run", "no-such-program", "--in", "5"], "参数有误：--run no-such-program\n没有这个文件。"),
+        (["--run", args.work], "这是文件夹，不是文件。"),
+        (["--run", document, "--in", "5"], "这个文件不能执行"),
     ]
     for arguments, expected in refused:
         code, out, err, windows = run_alone(args, arguments)
         check(code == 2 and expected in err and "用法：" in err and not out and not windows,
               "%s: exit %s, standard error %r, no window (%s)" % (" ".join(arguments), code, err[:60], windows))
     return 1 if failures else 0
+
+
+def scenario_screen_reader(args, tables):
+    """With Orca listening, --in 0:00:30 --message --text 测试 --warn 15: the user hears the countdown at the
+    announced seconds only (the first line, then 10, 5, 4, 3, 2 and 1), what the warning window is when it
+    appears ("禾舟定时关机1.0：15秒后自动执行任务"), and the message box's text."""
+    reader = ScreenReader(args.work)
+    if not check(reader.ready(), "Orca runs and listens"):
+        note(reader.why_not())
+        reader.end()
+        return 1
+    launched = now()
+    program = Program(args, tables, arguments=["--in", "0:00:30", "--message", "--text", "测试", "--warn", "15"])
+    if not program.started:
+        reader.end()
+        return finish(program)
+    target = pending_target(program, launched + datetime.timedelta(seconds=30), now() + datetime.timedelta(seconds=30))
+    wid = x_window_for(program.process.pid, program.main)
+    if wid is not None:
+        xdotool("windowactivate", "--sync", wid)  # the user is in the main window
+    box = wait_for(program.message_box, 45)
+    wait_for(lambda: False, 3)  # Orca reads the box
+    if check(box is not None, "the message box appears"):
+        answer_message_box(program, "测试", 2)
+    wait_idle(program)
+    status = finish(program)
+    spoken = reader.end()
+    note("Orca said: " + " | ".join(text for _, text in spoken))
+    if target is None:
+        return 1
+
+    title = program.title
+    warned = [(at, text) for at, text in spoken if re.search(re.escape(title) + r"：1[45]秒后自动执行任务", text)]
+    check(warned, "the warning window is announced by its name (\"%s：15秒后自动执行任务\")" % title)
+    counted = [(at, seconds_named(text)) for at, text in spoken if text.removeprefix("通知").strip().startswith("剩余时间：")]
+    heard = [left for _, left in counted]
+    check(len(heard) == 7 and heard[0] in (28, 29, 30) and heard[1:] == [10, 5, 4, 3, 2, 1],
+          "the seconds spoken are the first line's, 10, 5, 4, 3, 2 and 1: %s" % heard)
+    others = [text for _, text in spoken
+              if re.search(r"\d+秒", text) and not text.removeprefix("通知").strip().startswith("剩余时间：")
+              and not re.search(re.escape(title) + r"：1[45]秒后自动执行任务", text)]
+    check(not others, "no other seconds are spoken: %s" % others)
+    # The line says N seconds from N + 1 seconds left on; Orca speaks it after what it is saying already
+    # (at the first line, the window it has just read out).
+    for index, (at, left) in enumerate(counted):
+        if at is None or left is None:
+            continue
+        remaining = (target - at).total_seconds()
+        after = left + 1 - remaining
+        check(-0.5 <= after <= (4 if index == 0 else 2.5),
+              "\"%d秒\" spoken %.1f s after the line showed it (%.1f s left)" % (left, after, remaining))
+    check(any(text == "测试" for _, text in spoken), "the message box's text is read")
+    return 1 if failures else status
 
 
 def print_tree(obj, depth=0):
@@ -1708,7 +1890,9 @@ SCENARIOS = {
     "command_line_run": scenario_command_line_run,
     "command_line_texts": scenario_command_line_texts,
     "live_region": scenario_live_region,
-    "high_contrast": scenario_high_contrast,
+    "high_contrast": high_contrast("dark"),
+    "high_contrast_light": high_contrast("light"),
+    "screen_reader": scenario_screen_reader,
 }
 
 
