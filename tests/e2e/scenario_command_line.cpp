@@ -131,11 +131,14 @@ class Run {
             timeoutMs);
         return box;
     }
-    // The exit code once the process ended, watching for a main window meanwhile; -1 if it did not end.
+    // The exit code once the process ended, watching for a main window meanwhile and dispatching the
+    // driver's own messages; -1 if it did not end.
     long WaitExit(DWORD timeoutMs) {
         if (process_ == nullptr) return -1;
         const bool ended = WaitFor(
             [&] {
+                MSG message;
+                while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
                 NoteMainWindow();
                 return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
             },
@@ -337,8 +340,20 @@ int CommandLineRunPath(const Arguments& args) {
     return result;
 }
 
+// A window of the program's main window class in a process that is not the program (this driver): it
+// would answer any stop request with "stopped" (1), and records that it was asked.
+bool impostorAsked = false;
+LRESULT CALLBACK ImpostorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_APP + 4) {
+        impostorAsked = true;
+        return 1;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
 // Refused arguments: the argument, the reason and the usage in a box, no main window, exit code 2. The
-// usage: exit code 0. --cancel with nothing to cancel: no window at all, exit code 1.
+// usage: exit code 0. --cancel with nothing to cancel: no window at all, exit code 1, nothing said; a
+// window of the program's class in another program is left alone.
 int CommandLineRefused(const Arguments& args) {
     ExpectBox(args, L"--in soon", L"参数有误：--in soon\n倒计时应写作", 2);
     // The quoted text with a space is one argument: the refusal names the option after it.
@@ -354,10 +369,24 @@ int CommandLineRefused(const Arguments& args) {
     ExpectBox(args, L"/run \"" + args.workFolder + L"\"",
               L"参数有误：/run " + args.workFolder + L"\n这是文件夹，不是文件。", 2);
     ExpectBox(args, L"/?", L"用法：HezhouTimer", 0);
-    Run cancel(args.exe, L"--cancel");
-    const long code = cancel.WaitExit(15000);
-    Check(code == 1, Format(L"--cancel with nothing pending: exit code %ld (expected 1)", code));
-    Check(!cancel.MadeMainWindow(), L"--cancel opened no window");
+    WNDCLASSW impostorClass{};
+    impostorClass.lpfnWndProc = ImpostorProc;
+    impostorClass.hInstance = GetModuleHandleW(nullptr);
+    impostorClass.lpszClassName = L"HezhouTimer.Main";
+    RegisterClassW(&impostorClass);
+    HWND impostor = CreateWindowExW(0, L"HezhouTimer.Main", L"impostor", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
+                                    nullptr, impostorClass.hInstance, nullptr);
+    Check(impostor != nullptr, L"a window of the program's class in the driver");
+    {
+        Run cancel(args.exe, L"--cancel");
+        const long code = cancel.WaitExit(15000);
+        Check(code == 1, Format(L"--cancel with nothing pending: exit code %ld (expected 1)", code));
+        Check(!cancel.MadeMainWindow(), L"--cancel opened no window");
+        Check(cancel.ErrorText().empty(), L"--cancel said nothing: \"" + cancel.ErrorText() + L"\"");
+        Check(!impostorAsked, L"the window in a process of another name was not asked");
+    }
+    DestroyWindow(impostor);
+    UnregisterClassW(L"HezhouTimer.Main", impostorClass.hInstance);
     return FailureCount() == 0 ? 0 : 1;
 }
 
