@@ -168,6 +168,25 @@ TEST_F(HighContrastRuntimeTest, TheStatesOfTheControlsShow) {
     EXPECT_GT(InkOf(Drawn(ControlId::按钮_中止), window, {}, white - 0.01).pixels, 0);
 }
 
+// The control with the keyboard focus is drawn unlike itself without it: a radio button, a text box, a
+// list, a button.
+TEST_F(HighContrastRuntimeTest, TheFocusShows) {
+    QApplication::setPalette(DesktopPalette(Qt::black, Qt::white, Qt::black));
+    QWidget* main = runtime->Widget(ControlId::MainWindow);
+    main->show();
+    QApplication::setActiveWindow(main);
+    runtime->SetDisabled(ControlId::编辑框_自定义信息框内容, false);
+    for (ControlId id : {ControlId::单选框_关闭计算机, ControlId::编辑框_自定义信息框内容,
+                         ControlId::组合框_倒计时提示, ControlId::按钮_启动}) {
+        QWidget* widget = runtime->Widget(id);
+        runtime->Widget(ControlId::单选框_定时)->setFocus();
+        const QImage without = widget->grab().toImage();
+        widget->setFocus();
+        ASSERT_TRUE(widget->hasFocus() || widget->focusProxy() != nullptr) << model::ControlName(id);
+        EXPECT_FALSE(widget->grab().toImage() == without) << model::ControlName(id);
+    }
+}
+
 // An open list: its edge, and the slider of its scroll bar, in window text on the window colour.
 TEST_F(HighContrastRuntimeTest, AnOpenListShowsItsEdgeAndItsSlider) {
     QApplication::setPalette(DesktopPalette(Qt::black, Qt::white, Qt::black));
