@@ -90,18 +90,43 @@ void DrawFocus(const QStyleOption* option, QPainter* painter) {
     painter->restore();
 }
 
-void DrawArrowDown(const QRect& area, const QColor& ink, QPainter* painter) {
-    const int half = std::max(2, std::min(area.width(), area.height()) / 4);
-    const QPointF centre = QRectF(area).center();
+// A filled triangle in `area` pointing down, or rotated by `degrees` clockwise (90: left, 180: up).
+void DrawArrow(const QRect& area, const QColor& ink, QPainter* painter, int degrees = 0) {
+    if (area.isEmpty()) return;
+    const qreal half = std::max(2, std::min(area.width(), area.height()) / 4);
     QPainterPath arrow;
-    arrow.moveTo(centre.x() - half, centre.y() - half / 2.0);
-    arrow.lineTo(centre.x() + half, centre.y() - half / 2.0);
-    arrow.lineTo(centre.x(), centre.y() + half / 2.0 + 1);
+    arrow.moveTo(-half, -half / 2);
+    arrow.lineTo(half, -half / 2);
+    arrow.lineTo(0, half / 2 + 1);
     arrow.closeSubpath();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
+    painter->translate(QRectF(area).center());
+    painter->rotate(degrees);
     painter->fillPath(arrow, ink);
     painter->restore();
+}
+
+// A list's scroll bar: the slider filled with the text colour, the arrows in it, on the base colour.
+void DrawScrollBar(const QStyleOptionComplex* option, QPainter* painter, const QStyle* style,
+                   const QWidget* widget) {
+    const QColor ink = Ink(option);
+    painter->fillRect(option->rect, option->palette.color(QPalette::Base));
+    const QRect slider =
+        style->subControlRect(QStyle::CC_ScrollBar, option, QStyle::SC_ScrollBarSlider, widget);
+    painter->fillRect(slider.adjusted(2, 2, -2, -2), ink);
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    const bool vertical = bar != nullptr && bar->orientation == Qt::Vertical;
+    DrawArrow(style->subControlRect(QStyle::CC_ScrollBar, option, QStyle::SC_ScrollBarSubLine, widget), ink,
+              painter, vertical ? 180 : 90);
+    DrawArrow(style->subControlRect(QStyle::CC_ScrollBar, option, QStyle::SC_ScrollBarAddLine, widget), ink,
+              painter, vertical ? 0 : 270);
+}
+
+// A menu-like panel (a list's open list): the base colour inside an edge of window text.
+void DrawPanel(const QStyleOption* option, QPainter* painter) {
+    painter->fillRect(option->rect, option->palette.color(QPalette::Base));
+    DrawEdge(painter, option->rect, Ink(option), 1);
 }
 
 }  // namespace
@@ -126,7 +151,11 @@ void HighContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
         case PE_FrameFocusRect:
             return DrawFocus(option, painter);
         case PE_FrameGroupBox:
+        case PE_Frame:
+        case PE_FrameMenu:
             return DrawEdge(painter, option->rect, Ink(option), 1);
+        case PE_PanelMenu:
+            return DrawPanel(option, painter);
         default:
             break;
     }
@@ -139,6 +168,7 @@ void HighContrastStyle::drawComplexControl(ComplexControl control, const QStyleO
         return DrawGroupBox(option, painter, widget);
     if (control == CC_ComboBox && qstyleoption_cast<const QStyleOptionComboBox*>(option) != nullptr)
         return DrawComboBox(option, painter, widget);
+    if (control == CC_ScrollBar) return DrawScrollBar(option, painter, this, widget);
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
@@ -172,7 +202,7 @@ void HighContrastStyle::DrawComboBox(const QStyleOptionComplex* option, QPainter
     if (combo->frame) DrawEdge(painter, option->rect, ink, Focused(option) ? 2 : 1);
     const QRect arrow = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
     painter->fillRect(arrow.left(), option->rect.top(), 1, option->rect.height(), ink);
-    DrawArrowDown(arrow, ink, painter);
+    DrawArrow(arrow, ink, painter);
 }
 
 }  // namespace platform_qt

@@ -10,7 +10,8 @@ namespace platform_qt {
 // translucent picture; here, as Windows draws a high-contrast theme, every edge and indicator is drawn
 // in the control's own text colour from its palette: window text while enabled, the disabled colour
 // (DisabledColor) while disabled. Checked marks are filled, the focus is a dotted rectangle and a
-// thicker edge, a pressed button a thicker edge.
+// thicker edge, a pressed button a thicker edge. A list's open list has an edge too, and its scroll bar
+// a slider filled with the text colour.
 class HighContrastStyle final : public QProxyStyle {
   public:
     // Over a new instance of the application's style.

@@ -210,16 +210,21 @@ DrawColors WindowRuntime::WindowColors(const model::WindowDescription& descripti
 // In high contrast every widget of the window, the parts of its controls too (a list's field and its
 // open list), takes the high-contrast style; else the application's style.
 void WindowRuntime::ApplyStyle(QWidget* window) {
-    if (window == nullptr) return;
     if (highContrast_ && highContrastStyle_ == nullptr) {
         highContrastStyle_ = new HighContrastStyle();
         highContrastStyle_->setParent(this);
     }
-    QStyle* wanted = highContrast_ ? highContrastStyle_.data() : QApplication::style();
+    SetStyleOfAll(window, highContrast_ ? highContrastStyle_.data() : nullptr);
+}
+
+// `style` for `window` and every widget in it; null: the application's.
+void WindowRuntime::SetStyleOfAll(QWidget* window, QStyle* style) {
+    if (window == nullptr) return;
+    QStyle* wanted = style != nullptr ? style : QApplication::style();
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* widget : widgets) {
-        if (widget->style() != wanted) widget->setStyle(highContrast_ ? wanted : nullptr);
+        if (widget->style() != wanted) widget->setStyle(style);
     }
 }
 
@@ -501,6 +506,8 @@ void WindowRuntime::ForgetWindow(ControlId windowId) {
     WindowRecord* window = WindowOf(windowId);
     if (window == nullptr) return;
     if (window->widget != nullptr) window->widget->hide();
+    // Qt deletes the window later, maybe after the runtime and its style.
+    SetStyleOfAll(window->widget, nullptr);
     window->widget = nullptr;
     window->client = nullptr;
     for (ControlRecord& record : controls_) {

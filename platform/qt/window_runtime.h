@@ -123,6 +123,7 @@ class WindowRuntime final : public QObject, public model::Controls {
     QString AnnouncementText(const ControlRecord& record) const;
     DrawColors WindowColors(const model::WindowDescription& description) const;
     void ApplyStyle(QWidget* window);
+    static void SetStyleOfAll(QWidget* window, QStyle* style);
 
     ControlRecord* Find(ControlId id);
     const ControlRecord* Find(ControlId id) const;

@@ -2,9 +2,12 @@
 // drawn so that it shows against the window colour, whatever the desktop's palette derives its other
 // colours from (KDE's theme derives the disabled text from the button colour: black on black).
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStyle>
 #include <map>
 #include <string>
@@ -163,6 +166,48 @@ TEST_F(HighContrastRuntimeTest, TheStatesOfTheControlsShow) {
     EXPECT_GT(InkOf(Drawn(ControlId::按钮_中止), window).pixels, 0);
     runtime->SetDisabled(ControlId::按钮_中止, false);
     EXPECT_GT(InkOf(Drawn(ControlId::按钮_中止), window, {}, white - 0.01).pixels, 0);
+}
+
+// The control with the keyboard focus is drawn unlike itself without it: a radio button, a text box, a
+// list, a button.
+TEST_F(HighContrastRuntimeTest, TheFocusShows) {
+    QApplication::setPalette(DesktopPalette(Qt::black, Qt::white, Qt::black));
+    QWidget* main = runtime->Widget(ControlId::MainWindow);
+    main->show();
+    QApplication::setActiveWindow(main);
+    runtime->SetDisabled(ControlId::编辑框_自定义信息框内容, false);
+    for (ControlId id : {ControlId::单选框_关闭计算机, ControlId::编辑框_自定义信息框内容,
+                         ControlId::组合框_倒计时提示, ControlId::按钮_启动}) {
+        QWidget* widget = runtime->Widget(id);
+        runtime->Widget(ControlId::单选框_定时)->setFocus();
+        const QImage without = widget->grab().toImage();
+        widget->setFocus();
+        ASSERT_TRUE(widget->hasFocus() || widget->focusProxy() != nullptr) << model::ControlName(id);
+        EXPECT_FALSE(widget->grab().toImage() == without) << model::ControlName(id);
+    }
+}
+
+// An open list: its edge, and the slider of its scroll bar, in window text on the window colour.
+TEST_F(HighContrastRuntimeTest, AnOpenListShowsItsEdgeAndItsSlider) {
+    QApplication::setPalette(DesktopPalette(Qt::black, Qt::white, Qt::black));
+    auto* combo = qobject_cast<QComboBox*>(runtime->Widget(ControlId::组合框_时));
+    ASSERT_NE(combo, nullptr);
+    for (int hour = 0; hour < 24; ++hour)
+        runtime->AddItem(ControlId::组合框_时, Gbk((std::to_string(hour) + "时").c_str()), hour);
+    runtime->Widget(ControlId::MainWindow)->show();
+    combo->showPopup();
+    QWidget* popup = combo->view()->window();
+    ASSERT_TRUE(popup != nullptr && popup->isVisible());
+    const QImage image = popup->grab().toImage();
+    const QScrollBar* bar = combo->view()->verticalScrollBar();
+    ASSERT_TRUE(bar != nullptr && bar->isVisible());
+    const QRect slider = bar->geometry().translated(bar->parentWidget()->mapTo(popup, QPoint()));
+    combo->hidePopup();
+    const QColor window = Qt::black;
+    EXPECT_GT(InkOf(image, window, QRect(0, 0, image.width(), 1)).pixels, image.width() / 2) << "top edge";
+    EXPECT_GT(InkOf(image, window, QRect(0, image.height() - 1, image.width(), 1)).pixels, image.width() / 2)
+        << "bottom edge";
+    EXPECT_GT(InkOf(image, window, slider).pixels, slider.width() * 4) << "the slider";
 }
 
 // Leaving high contrast leaves nothing of it: every widget has the palette and style it had before.

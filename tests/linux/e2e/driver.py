@@ -1429,7 +1429,7 @@ def scenario_live_region(args, tables):
 
 
 # High-contrast desktop palettes as KDE writes them (Qt's own KDE platform theme reads them), with the
-# window colour, the highlight colour and where the main window's picture goes. The theme derives the
+# window colour, the highlight colour and where the pictures of the windows go. The theme derives the
 # disabled text from the button colour: black on black in the dark one, grey on white in the light one.
 KDEGLOBALS = """[Colors:Window]
 BackgroundNormal={window}
@@ -1447,10 +1447,12 @@ ForegroundNormal={highlighted}
 HIGH_CONTRAST_PALETTES = {
     # White on black, black on a cyan highlight.
     "dark": {"window": (0, 0, 0), "text": (255, 255, 255), "highlight": (26, 235, 255),
-             "highlighted": (0, 0, 0), "picture": "main-window-high-contrast.png"},
+             "highlighted": (0, 0, 0), "picture": "main-window-high-contrast.png",
+             "warning picture": "warning-window-high-contrast.png"},
     # Black on white, white on a purple highlight.
     "light": {"window": (255, 255, 255), "text": (0, 0, 0), "highlight": (55, 0, 110),
-              "highlighted": (255, 255, 255), "picture": "main-window-high-contrast-light.png"},
+              "highlighted": (255, 255, 255), "picture": "main-window-high-contrast-light.png",
+              "warning picture": "warning-window-high-contrast-light.png"},
 }
 
 
@@ -1519,7 +1521,7 @@ def high_contrast(which):
         config = os.path.join(args.work, "high-contrast-config")
         os.makedirs(config, exist_ok=True)
         with open(os.path.join(config, "kdeglobals"), "w", encoding="utf-8") as f:
-            f.write(KDEGLOBALS.format(**{k: "%d,%d,%d" % v for k, v in palette.items() if k != "picture"}))
+            f.write(KDEGLOBALS.format(**{k: "%d,%d,%d" % v for k, v in palette.items() if "picture" not in k}))
         program = Program(args, tables, env={"QT_QPA_PLATFORMTHEME": "kde", "KDE_SESSION_VERSION": "5",
                                              "XDG_CONFIG_HOME": config})
         if not program.started:
@@ -1545,7 +1547,8 @@ def high_contrast(which):
         check_controls_shown(program, program.main, main_controls(program), "idle", background, path)
 
         choose(program, "单选框_运行文件")
-        check(wait_for(lambda: enabled(program.control("编辑框_文件路径")), 3), "运行文件 enables the path box")
+        path_box = program.control("编辑框_文件路径")
+        check(wait_for(lambda: enabled(path_box), 3), "运行文件 enables the path box")
         check_controls_shown(program, program.main, main_controls(program), "运行文件 chosen", background,
                              os.path.join(args.work, "run-file.png"))
 
@@ -1564,7 +1567,7 @@ def high_contrast(which):
             controls = [(row, locate(client, row, tables)) for row in tables.windows["warning"]["controls"]
                         if row["kind"] not in NOT_WINDOWS]
             count = check_controls_shown(program, warning, controls, "pending", background,
-                                         os.path.join(args.out, "warning-window-high-contrast-%s.png" % which))
+                                         os.path.join(args.out, palette["warning picture"]))
             check(count >= 2, "%d controls of the warning window measured" % count)
             click(locate(client, tables["按钮_取消任务"], tables))
         wait_idle(program)
