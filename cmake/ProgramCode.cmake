@@ -11,12 +11,14 @@
 #   and timer callbacks are all called from system code that guards its callbacks), when a debugger,
 #   profiler or error report takes a stack, and when a crash dump is written. Without them a walk
 #   that meets one of the program's frames reads a wrong return address and goes astray.
-#   tests/program/check_unwind_table.sh checks that every function has its entry.
+#   tests/program/check_unwind_table.sh checks that every function that needs one has it (the compiler
+#   gives leaf functions an entry too).
 # - 32-bit x86: none. There, structured exception handlers are chained on the stack by the frames that
 #   install one, and nothing looks for a table to step over a frame that installs none; the C++
-#   exceptions of this toolchain would use the DWARF tables, but the program throws none. Stack walks
-#   of debuggers work from frame pointers and debug information, not from these tables. Leaving them
-#   out keeps the program smaller (.eh_frame, about a fifth of the 32-bit program's code).
+#   exceptions of this toolchain would use the DWARF tables (.eh_frame), but the program throws none.
+#   Windows' own stack walks (debuggers, error reports, crash dumps) do not read .eh_frame on x86: they
+#   follow frame pointers and symbol data or scan the stack. Leaving the tables out keeps the program
+#   smaller.
 function(hz_program_code target)
     if(NOT WIN32)
         return()
