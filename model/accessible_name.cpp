@@ -6,7 +6,7 @@ namespace model {
 
 core::Text AccessibleName(const ControlDescription& row, std::string_view caption) {
     if (row.accessibleName.empty()) return {};
-    if (row.kind != ControlKind::Label || caption.empty()) return row.accessibleName;
+    if (row.kind != ControlKind::Label || caption.empty()) return core::Text(row.accessibleName);
     return core::JoinTexts({row.accessibleName, "：", caption});
 }
 

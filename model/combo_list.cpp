@@ -7,8 +7,8 @@ namespace model {
 
 void ComboList::Reset(const ControlDescription& row) {
     items_.clear();
-    for (const auto& item : row.items) items_.push_back({item, 0});
-    text_ = row.kind == ControlKind::EditableDropDown ? row.content : core::Text{};
+    for (std::string_view item : row.items) items_.push_back({core::Text(item), 0});
+    text_ = row.kind == ControlKind::EditableDropDown ? core::Text(row.content) : core::Text{};
     selected_ = -1;
     if (row.selected >= 0) Select(row.selected);
 }

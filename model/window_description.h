@@ -1,15 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "core/text.h"
 #include "model/control_id.h"
 
 namespace model {
 
-enum class ControlKind {
+enum class ControlKind : uint8_t {
     Label,
     DropDownList,      // combo box whose field cannot be typed into
     EditableDropDown,  // combo box with an edit field
@@ -28,10 +28,10 @@ constexpr bool IsComboBox(ControlKind kind) {
     return kind == ControlKind::DropDownList || kind == ControlKind::EditableDropDown;
 }
 
-enum class Align { Left, Center, Right };
+enum class Align : uint8_t { Left, Center, Right };
 
 // Events a control or window raises to the program's handlers.
-enum class EventKind {
+enum class EventKind : uint8_t {
     None,
     Clicked,
     ItemChosen,     // an item chosen from a combo box's list
@@ -59,8 +59,8 @@ struct Rect {
 };
 
 struct FontDescription {
-    core::Text face{};   // empty: the interface font (DEFAULT_GUI_FONT)
-    int32_t height = 0;  // logical height at 96 DPI (negative: character height)
+    std::string_view face{};  // empty: the interface font (DEFAULT_GUI_FONT)
+    int32_t height = 0;       // logical height at 96 DPI (negative: character height)
     int32_t weight = 400;
 };
 
@@ -71,20 +71,22 @@ struct InputRule {
     core::Text (*normalize)(std::string_view text);
 };
 
-// One row of a window table. Fields are in the order a row is written (designated initialisers).
+// One row of a window table. Fields are in the order a row is written (designated initialisers). The
+// tables are constant data built by the compiler: texts are views of string literals, lists are views
+// of constant arrays (all GBK).
 struct ControlDescription {
     ControlId id;
     ControlKind kind;
     ControlId parent;  // the window, or the group box the control lies in
     Rect rect;
-    core::Text content{};  // caption or text
+    std::string_view content{};  // caption or text
     // What assistive technology calls the control, in the interface's language; empty: the system's own
     // choice (a caption, or the label before the control). A label's name is followed by its text.
-    core::Text accessibleName{};
-    bool liveRegion = false;          // a polite live region: read out when the program announces it
-    std::vector<core::Text> items{};  // initial items of a combo box
-    int32_t selected = -1;            // initial selected item of a combo box
-    int32_t period = 0;               // stored period of a timer, ms
+    std::string_view accessibleName{};
+    bool liveRegion = false;  // a polite live region: read out when the program announces it
+    std::span<const std::string_view> items{};  // initial items of a combo box
+    int32_t selected = -1;                      // initial selected item of a combo box
+    int32_t period = 0;                         // stored period of a timer, ms
     bool visible = true;
     bool disabled = false;
     bool checked = false;
@@ -101,7 +103,7 @@ struct ControlDescription {
 
 struct WindowDescription {
     ControlId id;
-    core::Text title{};
+    std::string_view title{};
     int32_t outerWidth, outerHeight;  // frame and title bar included; centred on the screen
     bool titleBar = true;             // with system menu and minimize button, no maximize
     bool topmost = false;
@@ -109,7 +111,7 @@ struct WindowDescription {
     bool hasIcon = true;
     bool focusFirstStopOnShow = false;  // showing the window moves the focus to its first Tab stop
     Rgb background = kWhite;
-    std::vector<ControlDescription> controls{};  // stored order = creation and stacking order
+    std::span<const ControlDescription> controls{};  // stored order = creation and stacking order
 };
 
 }  // namespace model

@@ -26,7 +26,11 @@ build=$root/build/windows
 program=$build/app/HezhouTimer.exe
 minimal=$build/tests/bench/minimal_window.exe
 bench=$build/tests/bench/startup_bench.exe
-echo "size of HezhouTimer.exe: $(stat -c %s "$program") bytes"
+# The aim for the 64-bit program with its unwind tables is 100 KB; the program check's limit is 128 KB.
+size=$(stat -c %s "$program")
+aim=102400
+if [ "$size" -gt "$aim" ]; then against="$((size - aim)) bytes over"; else against="$((aim - size)) bytes under"; fi
+echo "size of HezhouTimer.exe: $size bytes (aim $aim bytes: $against; limit 131072 bytes)"
 
 # shellcheck source=wine-env.sh
 source scripts/wine-env.sh

@@ -164,7 +164,7 @@ QComboBox* MakeCombo(const model::ControlDescription& row, QWidget* parent) {
         const QModelIndex item = combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
         selection->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
     });
-    for (const core::Text& item : row.items) combo->addItem(GbkToQString(item), 0);
+    for (std::string_view item : row.items) combo->addItem(GbkToQString(item), 0);
     combo->setCurrentIndex(row.selected < combo->count() ? row.selected : combo->count() - 1);
     return combo;
 }

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <string_view>
+
 #include "ui/integer_input.h"
 
 namespace runtime_test {
@@ -53,63 +55,62 @@ using C = ControlId;
 constexpr C kMain = C::MainWindow;
 constexpr C kWarning = C::WarningWindow;
 
-// clang-format off
-model::WindowDescription BuildMain() {
-    return model::WindowDescription{
-        .id = kMain, .title = "runtime test", .outerWidth = 300, .outerHeight = 220,
-        .controls = {
-            {.id = C::按钮_启动, .kind = K::PushButton, .parent = kMain, .rect = {5, 5, 60, 24},
-             .content = "start", .tabStop = true, .event = EventKind::Clicked},
-            {.id = C::组合框_年, .kind = K::DropDownList, .parent = kMain, .rect = {70, 5, 60, 20},
-             .accessibleName = "年", .tabStop = true},
-            {.id = C::组合框_月, .kind = K::EditableDropDown, .parent = kMain, .rect = {135, 5, 60, 20},
-             .accessibleName = "月", .items = {"1", "2", "3"}, .selected = 0, .tabStop = true,
-             .event = EventKind::ItemChosen},
-            {.id = C::编辑框_时, .kind = K::EditBox, .parent = kMain, .rect = {5, 40, 60, 20}, .content = "0",
-             .accessibleName = "倒计时小时数", .tabStop = true, .input = &ui::kIntegerInput,
-             .align = model::Align::Right},
-            {.id = C::编辑框_分, .kind = K::EditBox, .parent = kMain, .rect = {70, 40, 60, 20},
-             .disabled = true, .tabStop = true},
-            {.id = C::单选框_倒计时, .kind = K::RadioButton, .parent = kMain, .rect = {5, 70, 80, 16},
-             .content = "countdown", .tabStop = true, .event = EventKind::Clicked},
-            {.id = C::单选框_定时, .kind = K::RadioButton, .parent = kMain, .rect = {90, 70, 80, 16},
-             .content = "moment", .checked = true, .tabStop = true, .event = EventKind::Clicked},
-            {.id = C::按钮_中止, .kind = K::PushButton, .parent = kMain, .rect = {5, 100, 60, 24},
-             .content = "stop", .visible = false, .tabStop = true},
-            {.id = C::标签_当前时间, .kind = K::Label, .parent = kMain, .rect = {5, 130, 200, 16},
-             .content = "label", .accessibleName = "剩余时间", .liveRegion = true,
-             .textColor = model::kRed},
-            {.id = C::时钟1, .kind = K::Timer, .parent = kMain, .rect = {0, 0, 32, 32}, .event = EventKind::Tick},
-            {.id = C::时钟_倒计时, .kind = K::Timer, .parent = kMain, .rect = {0, 0, 32, 32},
-             .event = EventKind::Tick},
-            {.id = C::时钟_定时关机, .kind = K::Timer, .parent = kMain, .rect = {0, 0, 32, 32},
-             .event = EventKind::Tick},
-        }};
-}
+constexpr std::string_view kMonths[] = {"1", "2", "3"};
 
-model::WindowDescription BuildWarning() {
-    return model::WindowDescription{
-        .id = kWarning, .outerWidth = 124, .outerHeight = 136,
-        .titleBar = false, .topmost = true, .visible = false, .focusFirstStopOnShow = true,
-        .controls = {
-            {.id = C::按钮_取消任务, .kind = K::PushButton, .parent = kWarning, .rect = {9, 96, 99, 32},
-             .content = "cancel", .tabStop = true, .event = EventKind::Clicked},
-            {.id = C::标签_倒计时读秒, .kind = K::Label, .parent = kWarning, .rect = {11, 3, 95, 75},
-             .content = "55", .accessibleName = "剩余秒数", .liveRegion = true},
-        }};
-}
+// clang-format off
+constexpr model::ControlDescription kMainControls[] = {
+    {.id = C::按钮_启动, .kind = K::PushButton, .parent = kMain, .rect = {5, 5, 60, 24},
+     .content = "start", .tabStop = true, .event = EventKind::Clicked},
+    {.id = C::组合框_年, .kind = K::DropDownList, .parent = kMain, .rect = {70, 5, 60, 20},
+     .accessibleName = "年", .tabStop = true},
+    {.id = C::组合框_月, .kind = K::EditableDropDown, .parent = kMain, .rect = {135, 5, 60, 20},
+     .accessibleName = "月", .items = kMonths, .selected = 0, .tabStop = true,
+     .event = EventKind::ItemChosen},
+    {.id = C::编辑框_时, .kind = K::EditBox, .parent = kMain, .rect = {5, 40, 60, 20}, .content = "0",
+     .accessibleName = "倒计时小时数", .tabStop = true, .input = &ui::kIntegerInput,
+     .align = model::Align::Right},
+    {.id = C::编辑框_分, .kind = K::EditBox, .parent = kMain, .rect = {70, 40, 60, 20},
+     .disabled = true, .tabStop = true},
+    {.id = C::单选框_倒计时, .kind = K::RadioButton, .parent = kMain, .rect = {5, 70, 80, 16},
+     .content = "countdown", .tabStop = true, .event = EventKind::Clicked},
+    {.id = C::单选框_定时, .kind = K::RadioButton, .parent = kMain, .rect = {90, 70, 80, 16},
+     .content = "moment", .checked = true, .tabStop = true, .event = EventKind::Clicked},
+    {.id = C::按钮_中止, .kind = K::PushButton, .parent = kMain, .rect = {5, 100, 60, 24},
+     .content = "stop", .visible = false, .tabStop = true},
+    {.id = C::标签_当前时间, .kind = K::Label, .parent = kMain, .rect = {5, 130, 200, 16},
+     .content = "label", .accessibleName = "剩余时间", .liveRegion = true,
+     .textColor = model::kRed},
+    {.id = C::时钟1, .kind = K::Timer, .parent = kMain, .rect = {0, 0, 32, 32}, .event = EventKind::Tick},
+    {.id = C::时钟_倒计时, .kind = K::Timer, .parent = kMain, .rect = {0, 0, 32, 32},
+     .event = EventKind::Tick},
+    {.id = C::时钟_定时关机, .kind = K::Timer, .parent = kMain, .rect = {0, 0, 32, 32},
+     .event = EventKind::Tick},
+};
+
+constexpr model::WindowDescription kMainWindow{
+    .id = kMain, .title = "runtime test", .outerWidth = 300, .outerHeight = 220, .controls = kMainControls};
+
+constexpr model::ControlDescription kWarningControls[] = {
+    {.id = C::按钮_取消任务, .kind = K::PushButton, .parent = kWarning, .rect = {9, 96, 99, 32},
+     .content = "cancel", .tabStop = true, .event = EventKind::Clicked},
+    {.id = C::标签_倒计时读秒, .kind = K::Label, .parent = kWarning, .rect = {11, 3, 95, 75},
+     .content = "55", .accessibleName = "剩余秒数", .liveRegion = true},
+};
+
+constexpr model::WindowDescription kWarningWindow{
+    .id = kWarning, .outerWidth = 124, .outerHeight = 136,
+    .titleBar = false, .topmost = true, .visible = false, .focusFirstStopOnShow = true,
+    .controls = kWarningControls};
 // clang-format on
 
 }  // namespace
 
 const model::WindowDescription& TestMainWindow() {
-    static const model::WindowDescription window = BuildMain();
-    return window;
+    return kMainWindow;
 }
 
 const model::WindowDescription& TestWarningWindow() {
-    static const model::WindowDescription window = BuildWarning();
-    return window;
+    return kWarningWindow;
 }
 
 void RuntimeTest::SetUp() {

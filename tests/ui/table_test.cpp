@@ -92,7 +92,7 @@ TEST(WindowTables, EveryInputHasAnAccessibleName) {
     using K = model::ControlKind;
     std::set<ControlId> live;
     for (const WindowDescription* window : {&MainWindowDescription(), &WarningWindowDescription()}) {
-        std::set<core::Text> names;
+        std::set<std::string_view> names;
         for (const ControlDescription& row : window->controls) {
             SCOPED_TRACE(model::ControlName(row.id));
             const bool input = row.kind == K::EditBox || row.kind == K::DropDownList ||
