@@ -55,8 +55,9 @@ source scripts/wine-loader.sh
 if hz_wine_runs_32bit; then
     loopback_only bash scripts/test-windows.sh build/windows32 -L x86
 else
-    # The checks of the program as a file need no Wine.
-    ctest --test-dir build/windows32 --output-on-failure -L file
+    # The checks of the program as a file need no Wine. Only their folder is read: the other folders'
+    # GoogleTest lists are made by running the 32-bit test programs, which this machine cannot.
+    ctest --test-dir build/windows32/tests/program --output-on-failure -L file
     echo "This machine's kernel runs no 32-bit programs, so the 32-bit program's tests under Wine did not run" \
         "(it was built and checked as a file)."
 fi
