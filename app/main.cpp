@@ -23,6 +23,7 @@
 #include "ui/command_line.h"
 #include "ui/command_line_apply.h"
 #include "ui/window_tables.h"
+#include "ui/windows_command_line.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ ui::RunPathKind KindOfRunPath(const std::wstring& path) {
 
 // `args` are the arguments converted to GBK (marked inexact when a character has no GBK form),
 // `wide` the same arguments as given.
-int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args, const LPWSTR* wide) {
+int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args, const wchar_t* const* wide) {
     const core::DateTime now = core::CurrentTime();
     const ui::CommandLineRules rules{.windowsSpellings = true,
                                      .firstYear = core::YearOf(now),
@@ -138,14 +139,15 @@ int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args, const
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     platform::RestrictDllSearchToSystem();
-    // The C run-time splits the command line by the system's rules before the entry is called (the
-    // arguments wmain would get).
-    const int count = __argc;
-    wchar_t** const argv = __wargv;
-    std::vector<ui::CommandArgument> args(argv != nullptr && count > 1 ? count - 1 : 0);
+    // The command line split by the C run-time's rules, in the program's own code: the arguments are
+    // the same whichever run-time the system has (ui/windows_command_line.h).
+    const std::vector<std::wstring> argv = ui::SplitWindowsCommandLine(GetCommandLineW());
+    std::vector<ui::CommandArgument> args(argv.size() - 1);
+    std::vector<const wchar_t*> wide(args.size());
     for (size_t i = 0; i < args.size(); ++i) {
         args[i].text = platform::WideToGbk(argv[i + 1]);
         args[i].exact = platform::GbkToWide(args[i].text) == argv[i + 1];
+        wide[i] = argv[i + 1].c_str();
     }
-    return Main(instance, args, argv != nullptr ? argv + 1 : nullptr);
+    return Main(instance, args, wide.data());
 }
