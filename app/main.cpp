@@ -13,15 +13,20 @@
 #include "platform/win32/other_instances.h"
 #include "platform/win32/program_path.h"
 #include "platform/win32/program_windows.h"
+#include "platform/win32/standard_error.h"
 #include "platform/win32/system_dll_search.h"
+#include "platform/win32/system_error.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/user_input.h"
 #include "platform/win32/win32_services.h"
 #include "platform/win32/win32_window_requests.h"
+#include "scheduler/failure_message.h"
 #include "scheduler/program_variables.h"
 #include "ui/app.h"
+#include "ui/cancel_outcome.h"
 #include "ui/command_line.h"
 #include "ui/command_line_apply.h"
+#include "ui/outside_stop.h"
 #include "ui/window_tables.h"
 #include "ui/windows_command_line.h"
 
@@ -38,6 +43,23 @@ void ShowCommandLineBox(std::string_view text, UINT icon) {
                 MB_OK | icon);
 }
 
+// --cancel: asks every other instance to stop its schedule and says why one that was not stopped was
+// not, unless it simply had nothing pending.
+int CancelOtherInstances() {
+    ui::CancelOutcome outcome;
+    for (const platform::InstanceReply& reply : platform::StopOtherInstances()) {
+        if (reply.answer) {
+            outcome.Add(reply.pid, *reply.answer);
+        } else {
+            outcome.AddUnreachable(
+                reply.pid, scheduler::FailureDetail(platform::WideToGbk(platform::SystemMessage(reply.error)),
+                                                    reply.error));
+        }
+    }
+    platform::WriteStandardError(outcome.Report());
+    return outcome.ExitCode();
+}
+
 // `request` (null without arguments) is carried out once the main window is shown; `widePath` is the
 // exact form of its --run path.
 int RunProgram(HINSTANCE instance, const ui::CommandRequest* request, const wchar_t* widePath) {
@@ -48,6 +70,10 @@ int RunProgram(HINSTANCE instance, const ui::CommandRequest* request, const wcha
     ui::App app(windows, services, windowRequests, variables);
     windows.SetSink(&app);
     windowRequests.SetSink(&app);
+    platform::Win32UserInput input(windows, app);
+    // Another process's --cancel reaches this one's 中止 with a window message while a window is open.
+    windows.SetStopRequestHandler(
+        [&] { return static_cast<int32_t>(ui::AnswerStopRequest(app.schedule(), input, windows)); });
 
     if (windows.Load(ui::MainWindowDescription()) == nullptr) return 1;
     windows.NotifyCreated();
@@ -64,7 +90,6 @@ int RunProgram(HINSTANCE instance, const ui::CommandRequest* request, const wcha
     if (request != nullptr && windows.AnyWindowAlive()) {
         // The path reaches the box as a drop does; its characters outside GBK are kept the same way.
         if (request->task == ui::CommandTask::Run) windows.DroppedPath().Remember(widePath);
-        platform::Win32UserInput input(windows, app);
         const ui::CommandError error = ui::ApplyCommandRequest(*request, input, windows);
         if (error != ui::CommandError::None) {
             ShowCommandLineBox(ui::CommandErrorReason(error), MB_ICONERROR);
@@ -78,6 +103,7 @@ int RunProgram(HINSTANCE instance, const ui::CommandRequest* request, const wcha
     // The exit routine: the clock's text is the one program variable that holds memory.
     variables.currentTimeText.clear();
     variables.currentTimeText.shrink_to_fit();
+    windows.SetStopRequestHandler(nullptr);
     windows.SetSink(nullptr);
     windowRequests.SetSink(nullptr);
     return code;
@@ -103,8 +129,9 @@ ui::RunPathKind KindOfRunPath(const std::wstring& path) {
 }
 
 // `args` are the arguments converted to GBK (marked inexact when a character has no GBK form),
-// `wide` the same arguments as given.
-int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args, const wchar_t* const* wide) {
+// `wide` the command line as split, the program's name first.
+int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args,
+         const std::vector<std::wstring>& wide) {
     const core::DateTime now = core::CurrentTime();
     const ui::CommandLineRules rules{.windowsSpellings = true,
                                      .firstYear = core::YearOf(now),
@@ -113,7 +140,7 @@ int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args, const
     ui::CommandLine command = ui::ParseCommandLine(args, rules);
     const bool runPath = command.error == ui::CommandError::None && !command.request.help &&
                          command.request.task == ui::CommandTask::Run;
-    const std::wstring path = runPath ? FullPath(wide[command.pathArgument]) : std::wstring();
+    const std::wstring path = runPath ? FullPath(wide[command.pathArgument + 1].c_str()) : std::wstring();
     if (runPath) {
         ui::CheckRunPath(command, KindOfRunPath(path));
         command.request.path = platform::WideToGbk(path);
@@ -126,7 +153,7 @@ int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args, const
         ShowCommandLineBox(ui::CommandLineUsage(true), MB_ICONINFORMATION);
         return 0;
     }
-    if (command.request.cancel) return platform::StopOtherInstances() > 0 ? 0 : 1;
+    if (command.request.cancel) return CancelOtherInstances();
 
     EnterProgramFolder();
     const HRESULT ole = OleInitialize(nullptr);
@@ -143,11 +170,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // the same whichever run-time the system has (ui/windows_command_line.h).
     const std::vector<std::wstring> argv = ui::SplitWindowsCommandLine(GetCommandLineW());
     std::vector<ui::CommandArgument> args(argv.size() - 1);
-    std::vector<const wchar_t*> wide(args.size());
     for (size_t i = 0; i < args.size(); ++i) {
         args[i].text = platform::WideToGbk(argv[i + 1]);
         args[i].exact = platform::GbkToWide(args[i].text) == argv[i + 1];
-        wide[i] = argv[i + 1].c_str();
     }
-    return Main(instance, args, wide.data());
+    return Main(instance, args, argv);
 }

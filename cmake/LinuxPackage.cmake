@@ -1,6 +1,6 @@
 # The Linux program's installation and its Debian package (CPack's DEB generator):
 #   /usr/bin/hezhou-timer, the desktop entry, the icon in the hicolor theme (PNGs made at build time
-#   from resources/hezhou.ico), the AppStream metainfo, the manual page, and the copyright and changelog
+#   from resources/hezhou.ico), the AppStream metainfo, the manual page (English, and Chinese in man/zh_CN), and the copyright and changelog
 #   in /usr/share/doc/hezhou-timer. `cmake --build --preset linux --target package` (or
 #   scripts/package-linux.sh, which also checks the result) writes build/linux/hezhou-timer_<version>_<arch>.deb.
 include(GNUInstallDirs)
@@ -9,32 +9,6 @@ set(HZ_APP_ID "io.github.hezhou.HezhouTimer" CACHE STRING "The AppStream compone
 set(hz_linux ${PROJECT_SOURCE_DIR}/resources/linux)
 set(hz_share ${CMAKE_BINARY_DIR}/share)
 
-# The changelog's newest entry names the version, the maintainer and the date of the release; it
-# must be the project's version, so that no package goes out with last release's notes.
-file(STRINGS ${hz_linux}/changelog hz_changelog_head LIMIT_COUNT 1)
-if(NOT hz_changelog_head MATCHES "^hezhou-timer \\(([^)]+)\\) ")
-    message(FATAL_ERROR "resources/linux/changelog: the first line is not a changelog entry's head")
-endif()
-if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-    message(FATAL_ERROR "resources/linux/changelog: its newest entry is ${CMAKE_MATCH_1}, the project is "
-                        "${PROJECT_VERSION}; add an entry for ${PROJECT_VERSION}")
-endif()
-file(STRINGS ${hz_linux}/changelog hz_changelog_trailer REGEX "^ -- " LIMIT_COUNT 1)
-if(NOT hz_changelog_trailer MATCHES "^ -- (.+>)  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
-    message(FATAL_ERROR "resources/linux/changelog: the newest entry has no maintainer line")
-endif()
-set(hz_maintainer "${CMAKE_MATCH_1}")
-set(hz_day "${CMAKE_MATCH_2}")
-set(hz_year "${CMAKE_MATCH_4}")
-set(hz_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND hz_months "${CMAKE_MATCH_3}" hz_month)
-math(EXPR hz_month "${hz_month} + 1")
-foreach(part hz_month hz_day)
-    if(${part} LESS 10)
-        set(${part} "0${${part}}")
-    endif()
-endforeach()
-set(HZ_RELEASE_DATE "${hz_year}-${hz_month}-${hz_day}")
 
 configure_file(${hz_linux}/metainfo.xml.in ${hz_share}/metainfo/${HZ_APP_ID}.metainfo.xml @ONLY)
 
@@ -67,11 +41,31 @@ foreach(size ${hz_icon_sizes})
 endforeach()
 add_custom_target(hezhou_icons ALL DEPENDS ${hz_icons})
 
-# The changelog and the manual page as Debian keeps them: compressed at the highest level, without a
+# The manual page hezhou-timer(1) in English and in Chinese, made from the usage the program prints
+# (`hezhou-timer --help`: its options and exit codes) and the templates beside it.
+find_program(HZ_PYTHON3 python3)
+if(NOT HZ_PYTHON3)
+    message(FATAL_ERROR "python3 makes the manual pages: scripts/install-deps.sh --linux")
+endif()
+set(hz_manuals ${hz_share}/manual/en/hezhou-timer.1 ${hz_share}/manual/zh_CN/hezhou-timer.1)
+add_custom_command(
+    OUTPUT ${hz_manuals}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${hz_share}/manual/en ${hz_share}/manual/zh_CN
+    COMMAND ${HZ_PYTHON3} ${hz_linux}/make_manual.py $<TARGET_FILE:hezhou_qt> ${PROJECT_VERSION}
+            ${HZ_RELEASE_DATE} ${hz_linux}/usage.en.tsv
+            ${hz_linux}/hezhou-timer.1.in ${hz_share}/manual/en/hezhou-timer.1
+            ${hz_linux}/hezhou-timer.zh_CN.1.in ${hz_share}/manual/zh_CN/hezhou-timer.1
+    DEPENDS hezhou_qt ${hz_linux}/make_manual.py ${hz_linux}/usage.en.tsv ${hz_linux}/hezhou-timer.1.in
+            ${hz_linux}/hezhou-timer.zh_CN.1.in
+    VERBATIM)
+
+# The changelog and the manual pages as Debian keeps them: compressed at the highest level, without a
 # name or time stamp.
 set(hz_changelog_gz ${hz_share}/doc/changelog.gz)
 set(hz_manual_gz ${hz_share}/man/man1/hezhou-timer.1.gz)
-foreach(pair "changelog|${hz_changelog_gz}" "hezhou-timer.1|${hz_manual_gz}")
+set(hz_manual_zh_gz ${hz_share}/man/zh_CN/man1/hezhou-timer.1.gz)
+foreach(pair "${hz_linux}/changelog|${hz_changelog_gz}" "${hz_share}/manual/en/hezhou-timer.1|${hz_manual_gz}"
+             "${hz_share}/manual/zh_CN/hezhou-timer.1|${hz_manual_zh_gz}")
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 source)
     list(GET pair 1 compressed)
@@ -79,30 +73,31 @@ foreach(pair "changelog|${hz_changelog_gz}" "hezhou-timer.1|${hz_manual_gz}")
     add_custom_command(
         OUTPUT ${compressed}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-        COMMAND sh -c "gzip -9 -n -c \"$0\" >\"$1\"" ${hz_linux}/${source} ${compressed}
-        DEPENDS ${hz_linux}/${source}
+        COMMAND sh -c "gzip -9 -n -c \"$0\" >\"$1\"" ${source} ${compressed}
+        DEPENDS ${source}
         VERBATIM)
 endforeach()
-add_custom_target(hezhou_docs ALL DEPENDS ${hz_changelog_gz} ${hz_manual_gz})
+add_custom_target(hezhou_docs ALL DEPENDS ${hz_changelog_gz} ${hz_manual_gz} ${hz_manual_zh_gz})
 
 install(TARGETS hezhou_qt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${hz_linux}/hezhou-timer.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${hz_share}/metainfo/${HZ_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${hz_linux}/copyright ${hz_changelog_gz} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/hezhou-timer)
 install(FILES ${hz_manual_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${hz_manual_zh_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_CN/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hezhou-timer)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Hezhou)
-set(CPACK_PACKAGE_CONTACT "${hz_maintainer}")
+set(CPACK_PACKAGE_CONTACT "${HZ_MAINTAINER}")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${hz_maintainer}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${HZ_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

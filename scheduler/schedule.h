@@ -36,6 +36,9 @@ class Schedule {
     // The target time an idle schedule keeps until the first start (the start-up's current time).
     void SetInitialTarget(core::DateTime target) { targetTime_ = target; }
     core::DateTime Target() const { return targetTime_; }
+    // The target second's task is being carried out: from the execution tick that reached it, through
+    // its waits, the session request, the message box and the launch, to the return to idle.
+    bool Executing() const { return taskInProgress_; }
 
     // Seconds after the target second within which a late execution tick still carries out the task;
     // 0 leaves only the target second itself.

@@ -8,10 +8,11 @@
 set -euo pipefail
 
 # The Linux edition: Qt 6 Widgets and D-Bus (the xcb display plugin comes apart from the library),
-# the face that draws 宋体, the C library's messages in Chinese (locales), and ImageMagick, which
-# makes the desktop's icons from the program's .ico.
+# the face that draws 宋体, the C library's messages in Chinese (locales), ImageMagick, which
+# makes the desktop's icons from the program's .ico, and Python, which makes the manual pages from
+# the program's usage.
 linux_packages=(
-    cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-arphic-uming locales imagemagick
+    cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-arphic-uming locales imagemagick python3
 )
 # Its tests: GoogleTest, a virtual display with a window manager that honours stay-on-top, a private
 # system bus with a mock logind, the accessibility bus and its Python client, input and screenshots,
@@ -21,9 +22,10 @@ linux_test_packages=(
     at-spi2-core xdotool imagemagick x11-utils orca speech-dispatcher
 )
 # Its Debian package: what CPack's DEB generator calls (dpkg-shlibdeps from dpkg-dev, fakeroot, file)
-# and the package's checks (lintian, desktop-file-validate, appstreamcli).
+# and the package's checks (lintian, desktop-file-validate, appstreamcli, and man and groff, which
+# render the manual pages).
 linux_package_packages=(
-    dpkg-dev fakeroot file python3 lintian desktop-file-utils appstream
+    dpkg-dev fakeroot file python3 lintian desktop-file-utils appstream man-db groff-base
 )
 # The fuzz build, and the Windows builds (64- and 32-bit) with the Wine that runs their tests.
 other_packages=(

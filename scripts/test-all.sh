@@ -32,6 +32,8 @@ cmake --build --preset linux -j"$jobs"
 loopback_only ctest --preset linux -j"$jobs" -E '^linux[.]e2e[.]'
 echo "== Linux edition's Debian package: CPack, lintian, desktop-file-validate, appstreamcli, the unpacked tree"
 bash scripts/package-linux.sh
+echo "== The same Linux program and package from another source folder with other file times, byte for byte"
+bash scripts/check-reproducible.sh linux
 echo "== Linux edition end to end: the program installed from the package (unpacked in build/linux/installed)"
 echo "   on Xvfb with openbox, one scenario at a time"
 # Each scenario makes its own display, buses and (as root) network namespace.

@@ -7,7 +7,8 @@
 namespace ui {
 namespace {
 
-// The usage with its option prefixes left open: \1 before a long name, \2 before a one-letter name.
+// The usage with its option prefixes left open: \1 before a long name, \2 before a one-letter name; \3
+// stands for where --cancel looks for instances.
 constexpr char kUsage[] =
     "用法：HezhouTimer [选项]\n"
     "不带选项时照常打开窗口。选项可按任意顺序给出。\n"
@@ -25,9 +26,9 @@ constexpr char kUsage[] =
     "  \1warn N　任务执行前提示，提前 N 秒（1 到 60）\n"
     "  \1no-warn　任务执行前不提示\n"
     "  \1minimized　主窗口启动时最小化\n"
-    "  \1cancel, \2a　中止本会话中本程序的所有待执行任务\n"
+    "  \1cancel, \2a　中止\3本程序的所有待执行任务（已在执行的任务不能中止）\n"
     "  \1help, \2h　显示本说明\n"
-    "退出码：0 已按参数打开窗口、已中止任务或显示本说明；1 \1cancel 时没有可中止的任务；\n"
+    "退出码：0 已按参数打开窗口、已中止任务或显示本说明；1 \1cancel 没有中止任何任务（原因写在标准错误上）；\n"
     "2 参数被拒绝，什么也没有做。\n";
 
 // Indexed by CommandError.
@@ -63,15 +64,17 @@ static_assert(kMaxCountdownHours == 9999);
 }  // namespace
 
 core::Text CommandLineUsage(bool windows) {
-    char usage[sizeof kUsage * 2];
-    size_t length = 0;
+    core::Text usage;
     for (const char* c = kUsage; *c != '\0'; ++c) {
+        if (*c == '\3') {
+            usage += windows ? "本会话中" : "用户会话总线上";
+            continue;
+        }
         const bool prefix = *c == '\1' || *c == '\2';
-        if (*c == '\1' && !windows) usage[length++] = '-';
-        usage[length++] = !prefix ? *c : windows ? '/' : '-';
+        if (*c == '\1' && !windows) usage += '-';
+        usage += !prefix ? *c : windows ? '/' : '-';
     }
-    return core::JoinTexts(
-        {std::string_view(usage, length), windows ? "/x、-x 与 --x 写法相同，字母不分大小写。\n" : ""});
+    return core::JoinTexts({usage, windows ? "/x、-x 与 --x 写法相同，字母不分大小写。\n" : ""});
 }
 
 std::string_view CommandErrorReason(CommandError error) {

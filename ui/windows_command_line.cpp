@@ -11,16 +11,10 @@ bool IsBlank(wchar_t c) {
 
 // The program's name: quoted to the next quote, or up to the first blank; no escapes.
 size_t ReadProgramName(std::wstring_view line, std::wstring& name) {
-    size_t pos = 0;
-    if (!line.empty() && line[0] == L'"') {
-        const size_t close = line.find(L'"', 1);
-        const size_t end = close == std::wstring_view::npos ? line.size() : close;
-        name.assign(line.substr(1, end - 1));
-        return close == std::wstring_view::npos ? line.size() : close + 1;
-    }
-    while (pos < line.size() && !IsBlank(line[pos])) ++pos;
-    name.assign(line.substr(0, pos));
-    return pos;
+    const bool quoted = !line.empty() && line[0] == L'"';
+    size_t pos = quoted ? 1 : 0;
+    while (pos < line.size() && (quoted ? line[pos] != L'"' : !IsBlank(line[pos]))) name += line[pos++];
+    return quoted && pos < line.size() ? pos + 1 : pos;
 }
 
 // One argument from `pos` (on its first character) to the blank that ends it; returns where it ends.
@@ -32,7 +26,7 @@ size_t ReadArgument(std::wstring_view line, size_t pos, std::wstring& argument) 
             size_t count = 0;
             while (pos < line.size() && line[pos] == L'\\') ++pos, ++count;
             const bool beforeQuote = pos < line.size() && line[pos] == L'"';
-            argument.append(beforeQuote ? count / 2 : count, L'\\');
+            for (size_t kept = beforeQuote ? count / 2 : count; kept > 0; --kept) argument += L'\\';
             if (beforeQuote && count % 2 == 1) argument += line[pos++];  // an escaped quote
             continue;
         }

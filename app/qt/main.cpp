@@ -26,8 +26,10 @@
 #include "platform/qt/window_runtime.h"
 #include "scheduler/program_variables.h"
 #include "ui/app.h"
+#include "ui/cancel_outcome.h"
 #include "ui/command_line.h"
 #include "ui/command_line_apply.h"
+#include "ui/outside_stop.h"
 #include "ui/window_tables.h"
 
 namespace {
@@ -66,6 +68,36 @@ void RefuseUnrunnablePath(ui::CommandLine& command, const QByteArray& path) {
         default:
             return ui::CheckRunPath(command, ui::RunPathKind::NotExecutable);
     }
+}
+
+// Takes the instance's name on the user's session bus; a name it cannot take is said, since no --cancel
+// will reach this instance then. No session bus at all is the desktop's choice: nothing is said.
+void RegisterInstance(platform_qt::InstanceService& instance) {
+    using Registration = platform_qt::InstanceService::Registration;
+    const QString name = platform_qt::InstanceName(QCoreApplication::applicationPid());
+    const Registration result = instance.Register(QDBusConnection::sessionBus(), name);
+    if (result == Registration::NameTaken || result == Registration::Refused)
+        Print(stderr, ui::UnregisteredInstanceNotice(name.toStdString(), result == Registration::NameTaken));
+}
+
+// --cancel: asks every other instance on the user's session bus to stop its schedule and says why one
+// that was not stopped was not, unless it simply had nothing pending.
+int CancelOtherInstances() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        Print(stderr, ui::NoSessionBusNotice());
+        return 1;
+    }
+    ui::CancelOutcome outcome;
+    for (const platform_qt::InstanceReply& reply : platform_qt::StopOtherInstances(bus)) {
+        if (reply.answer) {
+            outcome.Add(reply.pid, *reply.answer);
+        } else {
+            outcome.AddUnreachable(reply.pid, platform_qt::QStringToGbk(reply.error));
+        }
+    }
+    Print(stderr, outcome.Report());
+    return outcome.ExitCode();
 }
 
 // `request` (null without arguments) is carried out once the main window is shown; `exactPath` is the
@@ -109,10 +141,9 @@ int RunProgram(const ui::CommandRequest* request, const QByteArray& exactPath) {
         }
     }
     // Another process's --cancel reaches this one's 中止 on the session bus while a window is open.
-    platform_qt::InstanceService instance(runtime, input);
-    if (code == 0)
-        instance.Register(QDBusConnection::sessionBus(),
-                          platform_qt::InstanceName(QCoreApplication::applicationPid()));
+    platform_qt::InstanceService instance(
+        [&] { return ui::AnswerStopRequest(app.schedule(), input, runtime); });
+    if (code == 0) RegisterInstance(instance);
     // A window closed during the start-up wait leaves nothing for the loop to wait for.
     if (runtime.AnyWindowAlive()) platform_qt::RunEventLoop();
     instance.Withdraw();
@@ -173,7 +204,7 @@ int main(int argc, char** argv) {
         // Only the session bus is needed: no display, no window.
         int qtArgc = 1;
         QCoreApplication application(qtArgc, argv);
-        return platform_qt::StopOtherInstances(QDBusConnection::sessionBus()) > 0 ? 0 : 1;
+        return CancelOtherInstances();
     }
 
     EnterProgramFolder();

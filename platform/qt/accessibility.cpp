@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 namespace platform_qt {
 namespace {
@@ -91,7 +92,58 @@ QAccessibleInterface* QuietLabelFactory(const QString&, QObject* object) {
     return new QuietLabel(label);
 }
 
+// Holds the function that names a quietly named window, as a child of the window.
+class WindowNameSource final : public QObject {
+  public:
+    WindowNameSource(QObject* window, std::function<QString()> name)
+        : QObject(window), name_(std::move(name)) {}
+    QString Name() const { return name_(); }
+
+  private:
+    std::function<QString()> name_;
+};
+
+// Marks the windows named by a WindowNameSource.
+constexpr char kQuietWindowProperty[] = "hezhou.quietWindow";
+
+const WindowNameSource* NameSourceOf(const QObject* window) {
+    for (const QObject* child : window->children()) {
+        // dynamic_cast: the source declares no meta-object of its own.
+        if (const auto* source = dynamic_cast<const WindowNameSource*>(child)) return source;
+    }
+    return nullptr;
+}
+
+class QuietWindow final : public QAccessibleWidget {
+  public:
+    explicit QuietWindow(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            if (const WindowNameSource* source = NameSourceOf(object())) return source->Name();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* QuietWindowFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || !widget->isWindow() || !widget->property(kQuietWindowProperty).toBool())
+        return nullptr;
+    return new QuietWindow(widget);
+}
+
 }  // namespace
+
+void NameWindowQuietly(QWidget* window, std::function<QString()> name) {
+    static const bool installed = [] {
+        QAccessible::installFactory(QuietWindowFactory);
+        return true;
+    }();
+    static_cast<void>(installed);
+    new WindowNameSource(window, std::move(name));
+    window->setProperty(kQuietWindowProperty, true);
+}
 
 void NameLabelQuietly(QLabel* label, const QString& fixedName) {
     static const bool installed = [] {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QString;
+class QWidget;
 
 namespace platform_qt {
 
@@ -21,5 +24,10 @@ void NameComboBoxByItsAccessibleName(QComboBox* combo);
 void NameLabelQuietly(QLabel* label, const QString& fixedName);
 void SetLabelReadName(QLabel* label, const QString& shownName);
 bool IsNamedQuietly(const QLabel* label);
+
+// Gives the top-level `window`, which shows no title, the accessible name `name` computes whenever a
+// client reads it, without a title that would show in a window list or a frame. Nothing is sent as the
+// parts of the name change: clients hear the name when the window appears or becomes active.
+void NameWindowQuietly(QWidget* window, std::function<QString()> name);
 
 }  // namespace platform_qt

@@ -12,7 +12,19 @@ struct DrawColors {
     QColor text;
     QColor textBackground;  // behind the characters
     QColor fill;            // the rest of the control
+    // High contrast only (invalid otherwise): disabled texts, hints and the edges of disabled controls.
+    QColor disabled;
 };
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// In high contrast, the colour of disabled texts, hints and the edges of disabled controls, as the
+// Windows edition draws them in the system's grey-text colour: the palette's disabled text where it
+// reaches 3:1 against the window colour; else (a palette whose disabled text is derived from its button
+// colour, black on black) the blend of window text and window colour nearest the window colour that
+// reaches 4.5:1, so that it stays readable yet unlike enabled text.
+QColor DisabledColor(const QPalette& desktop);
 
 // Whether the desktop's palette is a high-contrast one. Qt 6.4 has no setting for the desktop's
 // contrast preference, so the palette itself decides: its window and window-text colours are a

@@ -11,24 +11,38 @@ constexpr int kStopTimeoutMs = 5000;
 
 const QString kStopMethod = QStringLiteral("Stop");
 
+InstanceReply ReplyOf(qint64 pid, const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        return {pid, std::nullopt, reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage()};
+    }
+    if (reply.arguments().size() == 1) {
+        const QByteArray word = reply.arguments().constFirst().toString().toUtf8();
+        const std::optional<model::StopAnswer> answer =
+            model::StopAnswerFromWord(std::string_view(word.constData(), static_cast<size_t>(word.size())));
+        if (answer) return {pid, answer, {}};
+    }
+    return {pid, std::nullopt, QStringLiteral("Unknown answer")};
+}
+
 }  // namespace
 
 QString InstanceName(qint64 pid) {
     return QLatin1String(kInstanceNamePrefix) + QString::number(pid);
 }
 
-bool InstanceService::Register(QDBusConnection bus, const QString& name) {
+InstanceService::Registration InstanceService::Register(QDBusConnection bus, const QString& name) {
     Withdraw();
-    if (!bus.isConnected()) return false;
+    if (!bus.isConnected() || bus.interface() == nullptr) return Registration::NoBus;
     if (!bus.registerVirtualObject(QLatin1String(kInstancePath), this, QDBusConnection::SingleNode))
-        return false;
+        return Registration::Refused;
     if (!bus.registerService(name)) {
         bus.unregisterObject(QLatin1String(kInstancePath));
-        return false;
+        return bus.interface()->isServiceRegistered(name).value() ? Registration::NameTaken
+                                                                  : Registration::Refused;
     }
     connectionName_ = bus.name();
     serviceName_ = name;
-    return true;
+    return Registration::Registered;
 }
 
 void InstanceService::Withdraw() {
@@ -40,14 +54,9 @@ void InstanceService::Withdraw() {
     serviceName_.clear();
 }
 
-bool InstanceService::Stop() {
-    if (!input_.Click(model::ControlId::按钮_中止)) return false;
-    return runtime_.Disabled(model::ControlId::按钮_中止);
-}
-
 QString InstanceService::introspect(const QString&) const {
     return QStringLiteral(
-               "<interface name=\"%1\"><method name=\"%2\"><arg name=\"stopped\" type=\"b\" "
+               "<interface name=\"%1\"><method name=\"%2\"><arg name=\"answer\" type=\"s\" "
                "direction=\"out\"/></method></interface>")
         .arg(QLatin1String(kInstanceInterface), kStopMethod);
 }
@@ -57,26 +66,25 @@ bool InstanceService::handleMessage(const QDBusMessage& message, const QDBusConn
         (!message.interface().isEmpty() && message.interface() != QLatin1String(kInstanceInterface)) ||
         !message.arguments().isEmpty())
         return false;
-    const bool stopped = Stop();
-    connection.send(message.createReply(QVariant(stopped)));
+    const std::string_view word = model::StopAnswerWord(answer_());
+    connection.send(
+        message.createReply(QVariant(QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())))));
     return true;
 }
 
-int StopOtherInstances(const QDBusConnection& bus) {
-    if (!bus.isConnected() || bus.interface() == nullptr) return 0;
+std::vector<InstanceReply> StopOtherInstances(const QDBusConnection& bus) {
+    std::vector<InstanceReply> replies;
+    if (!bus.isConnected() || bus.interface() == nullptr) return replies;
     const QStringList names = bus.interface()->registeredServiceNames().value();
     const QString own = InstanceName(QCoreApplication::applicationPid());
-    int stopped = 0;
     for (const QString& name : names) {
         if (!name.startsWith(QLatin1String(kInstanceNamePrefix)) || name == own) continue;
+        const qint64 pid = name.mid(qstrlen(kInstanceNamePrefix)).toLongLong();
         const QDBusMessage call = QDBusMessage::createMethodCall(
             name, QLatin1String(kInstancePath), QLatin1String(kInstanceInterface), kStopMethod);
-        const QDBusMessage reply = bus.call(call, QDBus::BlockWithGui, kStopTimeoutMs);
-        if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1 &&
-            reply.arguments().constFirst().toBool())
-            ++stopped;
+        replies.push_back(ReplyOf(pid, bus.call(call, QDBus::BlockWithGui, kStopTimeoutMs)));
     }
-    return stopped;
+    return replies;
 }
 
 }  // namespace platform_qt

@@ -3,43 +3,45 @@
 #include <QDBusConnection>
 #include <QDBusVirtualObject>
 #include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
-#include "platform/qt/user_input.h"
-#include "platform/qt/window_runtime.h"
+#include "model/stop_answer.h"
 
 namespace platform_qt {
 
 // Every running instance of the program owns a name of its own on the user's session bus,
-// kInstanceNamePrefix and its process id, with one object (kInstancePath) whose method Stop() presses
-// 中止 as a click would, when a user could press it now (a schedule pending and no message box of the
-// program open), and answers whether that ended a schedule (中止 disabled afterwards).
+// kInstanceNamePrefix and its process id, with one object (kInstancePath) whose method Stop() asks it
+// to stop its schedule and answers with the model::StopAnswer's word ("stopped", "nothing-pending",
+// "executing", "busy").
 inline constexpr char kInstanceNamePrefix[] = "org.hezhou.Timer.Instance_";
 inline constexpr char kInstancePath[] = "/org/hezhou/Timer";
 inline constexpr char kInstanceInterface[] = "org.hezhou.Timer.Instance";
 
 class InstanceService final : public QDBusVirtualObject {
   public:
-    InstanceService(WindowRuntime& runtime, QtUserInput& input) : runtime_(runtime), input_(input) {}
+    // `answer` carries a request out (the program's ui::AnswerStopRequest).
+    explicit InstanceService(std::function<model::StopAnswer()> answer) : answer_(std::move(answer)) {}
     ~InstanceService() override { Withdraw(); }
     InstanceService(const InstanceService&) = delete;
     InstanceService& operator=(const InstanceService&) = delete;
 
+    enum class Registration { Registered, NoBus, NameTaken, Refused };
     // Exports the object and takes `name` (the program's: InstanceName of its process id) on `bus`.
-    // False (and nothing stays registered) when the bus is not there or refuses either; the program
-    // then simply cannot be reached.
-    bool Register(QDBusConnection bus, const QString& name);
+    // Unless Registered nothing stays registered, and no --cancel can reach the program: NoBus without
+    // a connected bus, NameTaken when another connection owns the name, Refused when the bus refuses
+    // the object or the name for another reason.
+    Registration Register(QDBusConnection bus, const QString& name);
     // Gives the name and the object up; nothing when not registered.
     void Withdraw();
-
-    // 中止 pressed as a user would; whether a schedule ended.
-    bool Stop();
 
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
   private:
-    WindowRuntime& runtime_;
-    QtUserInput& input_;
+    std::function<model::StopAnswer()> answer_;
     QString connectionName_;  // of the bus registered on; empty when not registered
     QString serviceName_;
 };
@@ -47,8 +49,15 @@ class InstanceService final : public QDBusVirtualObject {
 // The bus name of the instance with process id `pid`.
 QString InstanceName(qint64 pid);
 
-// Calls Stop() on every instance registered on `bus` but this process (each answers within 5 s or
-// counts as not stopped) and returns how many schedules ended. Events are dispatched while waiting.
-int StopOtherInstances(const QDBusConnection& bus);
+// One instance's reply to Stop(): its answer, or the bus's error when it gave none it knows.
+struct InstanceReply {
+    qint64 pid = 0;  // from the name's suffix
+    std::optional<model::StopAnswer> answer;
+    QString error;  // without an answer: the bus's words (no reply in time, access denied, no object...)
+};
+
+// Calls Stop() on every instance registered on `bus` but this process, one at a time (each answers
+// within 5 s or is counted unreachable). Events are dispatched while waiting.
+std::vector<InstanceReply> StopOtherInstances(const QDBusConnection& bus);
 
 }  // namespace platform_qt

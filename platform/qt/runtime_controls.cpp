@@ -185,10 +185,14 @@ void WindowRuntime::SetPeriod(ControlId id, int32_t milliseconds) {
 }
 
 void WindowRuntime::Announce(ControlId id) {
-    QWidget* widget = Widget(id);
-    if (widget == nullptr) return;
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    const ControlRecord* record = Find(id);
+    if (record == nullptr || record->widget == nullptr) return;
+    QAccessibleEvent event(record->widget, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+    // Screen readers that speak a name change only at the focus (Orca) hear the sentence through the
+    // window's notification object.
+    const WindowRecord* window = WindowOf(record->window);
+    if (window != nullptr && window->announcer != nullptr) window->announcer->Say(AnnouncementText(*record));
 }
 
 }  // namespace platform_qt

@@ -20,6 +20,8 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "model/accessible_name.h"
 #include "platform/qt/accessibility.h"
@@ -27,6 +29,7 @@
 #include "platform/qt/draw_colors.h"
 #include "platform/qt/event_loop.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/high_contrast_style.h"
 #include "platform/qt/text_qt.h"
 
 namespace platform_qt {
@@ -96,14 +99,27 @@ class ProgramLabel final : public QLabel {
     QColor textBackground_;
 };
 
+// The roles the tables' colours or the desktop's replace; every other one the widget takes from its
+// parent, so that leaving high contrast leaves nothing of it behind.
 void SetColors(QWidget* widget, const DrawColors& colors) {
-    QPalette palette = widget->palette();
-    // A disabled control keeps the style's grey text.
+    QPalette palette;
+    // A disabled control keeps the style's grey text, save in high contrast.
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(group, role, colors.text);
     }
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) palette.setColor(role, colors.fill);
+    if (colors.disabled.isValid()) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(QPalette::Disabled, role, colors.disabled);
+        palette.setColor(QPalette::PlaceholderText, colors.disabled);
+        palette.setColor(QPalette::Button, colors.fill);
+        // The raised edge of the warning window's frame.
+        for (QPalette::ColorRole role : {QPalette::Light, QPalette::Midlight})
+            palette.setColor(role, colors.text);
+        for (QPalette::ColorRole role : {QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+            palette.setColor(role, colors.disabled);
+    }
     widget->setPalette(palette);
     if (auto* label = dynamic_cast<ProgramLabel*>(widget))
         label->SetTextBackground(colors.textBackground == colors.fill ? QColor() : colors.textBackground);
@@ -186,9 +202,25 @@ WindowRuntime::WindowRuntime() : desktopPalette_(QGuiApplication::palette()) {
 }
 
 DrawColors WindowRuntime::WindowColors(const model::WindowDescription& description) const {
-    const QColor window = WindowColor(description.background, highContrast_, desktopPalette_);
-    return {ControlColors(model::kBlack, description.background, highContrast_, desktopPalette_).text, window,
-            window};
+    DrawColors colors = ControlColors(model::kBlack, description.background, highContrast_, desktopPalette_);
+    colors.textBackground = colors.fill = WindowColor(description.background, highContrast_, desktopPalette_);
+    return colors;
+}
+
+// In high contrast every widget of the window, the parts of its controls too (a list's field and its
+// open list), takes the high-contrast style; else the application's style.
+void WindowRuntime::ApplyStyle(QWidget* window) {
+    if (window == nullptr) return;
+    if (highContrast_ && highContrastStyle_ == nullptr) {
+        highContrastStyle_ = new HighContrastStyle();
+        highContrastStyle_->setParent(this);
+    }
+    QStyle* wanted = highContrast_ ? highContrastStyle_.data() : QApplication::style();
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (widget->style() != wanted) widget->setStyle(highContrast_ ? wanted : nullptr);
+    }
 }
 
 // Both windows at once, as the Windows edition applies a change of the system's colours.
@@ -205,6 +237,7 @@ void WindowRuntime::FollowDesktopPalette() {
         SetColors(record.widget, ControlColors(record.row->textColor, record.row->background, highContrast_,
                                                desktopPalette_));
     }
+    for (const WindowRecord* window : {&main_, &warning_}) ApplyStyle(window->widget);
 }
 
 WindowRuntime::~WindowRuntime() {
@@ -255,6 +288,11 @@ QWidget* WindowRuntime::Load(const model::WindowDescription& description) {
     }
     window->widget = top;
     window->client = clientArea;
+    window->announcer = new Announcer(clientArea);
+    if (description.title.empty()) {
+        const ControlId id = description.id;
+        NameWindowQuietly(top, [this, id] { return UntitledWindowName(id); });
+    }
 
     for (const auto& row : description.controls) {
         if (!IsValidControl(row.id)) continue;
@@ -269,6 +307,7 @@ QWidget* WindowRuntime::Load(const model::WindowDescription& description) {
         if (row.kind == ControlKind::Timer && row.period > 0) ArmTimer(record, row.period);
     }
     CreateControls(*window);
+    ApplyStyle(top);
     return top;
 }
 
@@ -521,6 +560,29 @@ void WindowRuntime::UpdateAccessibleName(const ControlRecord& record) {
     if (record.widget->accessibleName() != name) record.widget->setAccessibleName(name);
     // The field of an editable list is read by the same name.
     if (combo != nullptr && combo->lineEdit() != nullptr) combo->lineEdit()->setAccessibleName(name);
+}
+
+QString WindowRuntime::UntitledWindowName(ControlId window) const {
+    const WindowRecord* record = WindowOf(window);
+    if (record == nullptr || record->description == nullptr) return {};
+    std::vector<const model::ControlDescription*> labels;
+    for (const auto& row : record->description->controls) {
+        if (row.kind == ControlKind::Label) labels.push_back(&row);
+    }
+    std::stable_sort(labels.begin(), labels.end(), [](const auto* a, const auto* b) {
+        return std::pair(a->rect.top, a->rect.left) < std::pair(b->rect.top, b->rect.left);
+    });
+    QString text;
+    for (const auto* row : labels) text += GbkToQString(Caption(row->id));
+    const QString program = main_.description != nullptr ? GbkToQString(main_.description->title) : QString();
+    return program + QStringLiteral("：") + text;
+}
+
+QString WindowRuntime::AnnouncementText(const ControlRecord& record) const {
+    const WindowRecord* window = WindowOf(record.window);
+    if (window != nullptr && window->description != nullptr && window->description->title.empty())
+        return UntitledWindowName(record.window);
+    return GbkToQString(model::AccessibleName(*record.row, Caption(record.row->id)));
 }
 
 }  // namespace platform_qt

@@ -10,9 +10,11 @@
 #include "model/controls.h"
 #include "model/event_sink.h"
 #include "model/window_description.h"
+#include "platform/qt/announcer.h"
 #include "platform/qt/draw_colors.h"
 #include "platform/qt/exact_text_memory.h"
 
+class QStyle;
 class QTimer;
 
 namespace platform_qt {
@@ -99,8 +101,9 @@ class WindowRuntime final : public QObject, public model::Controls {
         bool tickQueued = false;             // timers: a tick waits to be dispatched
     };
     struct WindowRecord {
-        QPointer<QWidget> widget;  // the top-level window
-        QPointer<QWidget> client;  // its client area: the parent of its controls
+        QPointer<QWidget> widget;       // the top-level window
+        QPointer<QWidget> client;       // its client area: the parent of its controls
+        QPointer<Announcer> announcer;  // speaks its announcements to a screen reader
         const model::WindowDescription* description = nullptr;
     };
 
@@ -113,7 +116,13 @@ class WindowRuntime final : public QObject, public model::Controls {
     void ForgetWindow(ControlId window);
     bool HandleKey(QWidget* target, QKeyEvent* key);
     void UpdateAccessibleName(const ControlRecord& record);
+    // A window without a title is read as the program's title, "：" and its labels' texts in reading
+    // order: "禾舟定时关机1.0：15秒后自动执行任务".
+    QString UntitledWindowName(ControlId window) const;
+    // What a screen reader is told when `record`'s control is announced.
+    QString AnnouncementText(const ControlRecord& record) const;
     DrawColors WindowColors(const model::WindowDescription& description) const;
+    void ApplyStyle(QWidget* window);
 
     ControlRecord* Find(ControlId id);
     const ControlRecord* Find(ControlId id) const;
@@ -130,6 +139,7 @@ class WindowRuntime final : public QObject, public model::Controls {
     ExactTextMemory exactTexts_;
     QPalette desktopPalette_;
     bool highContrast_ = false;
+    QPointer<QStyle> highContrastStyle_;  // made at the first need; a child of the runtime
 };
 
 }  // namespace platform_qt

@@ -9,20 +9,17 @@
 
 namespace platform {
 
-// What CreateProcessW is given for a command line.
-struct LaunchCommand {
-    std::wstring applicationName;  // empty: none, the command line's first token names the program
-    std::wstring commandLine;
-};
+// The file a path box's text names: the text without the CR LF that ends a dropped list.
+std::wstring LaunchPath(std::wstring_view text);
 
-// When the whole text (a trailing CR LF aside) names one existing file, that exact file with a quoted
-// command line, so that a path with spaces never starts a program at one of its unquoted prefixes
-// (C:\Program.exe for C:\Program Files\...). Otherwise the text unchanged as a command line.
-LaunchCommand PrepareLaunch(std::wstring_view text);
-
-// Starts a program: shown normally, no inherited handles, this process's environment and current
-// directory; waits at most 1000 ms for it to become idle. No shell: a document or an empty text fails.
-// Fails with CreateProcessW's error when the process could not be created (without any wait).
+// Starts exactly the file the text names, or nothing. The text is a path (dropped, or given with
+// --run), never a command line: the file is started by its name with no arguments, held open against
+// deletion or replacement while the process is made, and a process whose image turns out not to be that
+// very file is ended before it runs. Several dropped files (a line break inside), a folder, a file that
+// is gone or a name that is no file fail with the system's error, and no other file is started in
+// their place (CreateProcess's trying of each space-separated prefix with ".exe" added never applies).
+// Started shown normally, with no inherited handles, this process's environment and current directory;
+// waits at most 1000 ms for it to become idle. No shell: a document fails.
 model::RequestResult LaunchProgram(std::wstring_view text);
 
 }  // namespace platform

@@ -1,12 +1,26 @@
 #pragma once
 
+#include <windows.h>
+
+#include <optional>
+#include <vector>
+
+#include "model/stop_answer.h"
+
 namespace platform {
 
-// Presses 中止 in every other running instance of the program on this desktop (the user's session)
-// whose 中止 a user could press now, that is with a schedule pending and no message box of its own
-// open, as a click does (BM_CLICK, so the instance's own stop handler ends the schedule). Waits for
-// each instance to handle the click (5 s at most for one that hangs) and returns how many schedules
-// ended: 中止 disabled afterwards.
-int StopOtherInstances();
+// One instance's reply to a stop request: its answer, or the error that kept it from giving one.
+struct InstanceReply {
+    DWORD pid = 0;
+    std::optional<model::StopAnswer> answer;
+    DWORD error = ERROR_SUCCESS;  // without an answer: why (ERROR_ACCESS_DENIED, ERROR_TIMEOUT...)
+};
+
+// Asks every other running instance of the program on this desktop to stop its schedule, one at a time
+// (5 s at most for one that hangs): the top-level windows of the program's main window class whose
+// process runs a file of this program's name. Each answers kStopRequestMessage with a StopAnswer. An
+// instance that cannot be opened or asked (another user's, an elevated one behind the message filter,
+// one that gives no answer in time or none it knows) replies with the error instead.
+std::vector<InstanceReply> StopOtherInstances();
 
 }  // namespace platform

@@ -14,6 +14,9 @@ constexpr UINT kItemChosenMessage = WM_APP + 1;
 constexpr UINT kBuildControlsMessage = WM_APP + 2;
 // To the web view's host: make the browser control now (a queued embedding).
 constexpr UINT kEmbedBrowserMessage = WM_APP + 3;
+// To the main window, sent by another process (--cancel): stop the schedule if a user's 中止 could; the
+// result is a ui::StopAnswer (0 from a window that does not know the request).
+constexpr UINT kStopRequestMessage = WM_APP + 4;
 
 // The ids of the subclasses on one control (SetWindowSubclass keys a subclass by procedure and id).
 constexpr UINT_PTR kGroupBoxSubclass = 1;

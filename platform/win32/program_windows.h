@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "model/combo_list.h"
 #include "model/controls.h"
@@ -42,6 +44,9 @@ class ProgramWindows final : public model::Controls, public MessageFilter {
 
     // Receives the controls' events; may be null (events are then dropped).
     void SetSink(model::EventSink* sink) { sink_ = sink; }
+    // Answers another process's request to stop the schedule (kStopRequestMessage) with a
+    // ui::StopAnswer; without one the main window answers 0, as a window that does not know it.
+    void SetStopRequestHandler(std::function<int32_t()> handler) { stopRequest_ = std::move(handler); }
 
     // Creates the window of `description` (its id must be MainWindow or WarningWindow) with its
     // controls, hidden whatever its visible setting: the caller shows it (the main window after the
@@ -96,6 +101,7 @@ class ProgramWindows final : public model::Controls, public MessageFilter {
     // What the windows pass on (TopLevelWindow::HandleMessage).
     void OnCommand(HWND control, UINT code);
     void OnItemChosen(ControlId id);
+    LRESULT OnStopRequest() { return stopRequest_ ? stopRequest_() : 0; }
     void OnTimer(int32_t windowId);
     LRESULT OnControlColor(HWND window, UINT message, HDC dc, HWND control);
     bool OnSetCursor(HWND under, UINT hitTest);
@@ -132,6 +138,7 @@ class ProgramWindows final : public model::Controls, public MessageFilter {
 
     HINSTANCE instance_;
     model::EventSink* sink_ = nullptr;
+    std::function<int32_t()> stopRequest_;
     std::array<ControlRecord, model::kControlCount> controls_{};
     TopLevelWindow main_{*this};
     TopLevelWindow warning_{*this};

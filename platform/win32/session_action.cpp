@@ -71,8 +71,12 @@ const SessionSystem& Win32SessionSystem() {
 model::RequestResult RequestSessionAction(model::SessionAction action, bool force,
                                           const SessionSystem& system) {
     if (!ActionFlags(action, false)) return {false, ERROR_INVALID_PARAMETER};
-    const model::RequestResult privilege = system.enableShutdownPrivilege();
-    if (!privilege.succeeded) return privilege;
+    // Ending one's own session needs no privilege: a user without the shut-down privilege (a lab or a
+    // server account) can still log off.
+    if (action != model::SessionAction::LogOff) {
+        const model::RequestResult privilege = system.enableShutdownPrivilege();
+        if (!privilege.succeeded) return privilege;
+    }
     // Only a shut-down depends on the platform family.
     const bool isNt = action == model::SessionAction::ShutDown && system.isNtPlatform();
     const std::optional<UINT> flags = SessionFlags(action, force, isNt);

@@ -36,9 +36,11 @@ struct SessionSystem {
 };
 const SessionSystem& Win32SessionSystem();
 
-// Asks for a shut-down, restart or log-off with the planned reason. Fails with ERROR_INVALID_PARAMETER
-// for a value outside the enumeration (nothing touched), with the privilege's error when it cannot be
-// enabled (nothing requested, log-off included), and with ExitWindowsEx's error when it refuses.
+// Asks for a shut-down, restart or log-off with the planned reason. A shut-down or restart enables the
+// shut-down privilege first; a log-off leaves the token alone, since it needs no privilege. Fails with
+// ERROR_INVALID_PARAMETER for a value outside the enumeration (nothing touched), with the privilege's
+// error when a shut-down or restart cannot enable it (nothing requested), and with ExitWindowsEx's
+// error when it refuses.
 model::RequestResult RequestSessionAction(model::SessionAction action, bool force,
                                           const SessionSystem& system = Win32SessionSystem());
 

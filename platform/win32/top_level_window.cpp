@@ -87,6 +87,9 @@ LRESULT TopLevelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case kItemChosenMessage:
             owner_.OnItemChosen(static_cast<model::ControlId>(wParam));
             return 0;
+        case kStopRequestMessage:
+            if (Id() == model::ControlId::MainWindow) return owner_.OnStopRequest();
+            break;
         case WM_TIMER:
             owner_.OnTimer(static_cast<int32_t>(wParam));
             return 0;

@@ -34,6 +34,7 @@ constexpr Entry kScenarios[] = {
     {L"live_region", e2e::LiveRegion},
     {L"command_line_countdown", e2e::CommandLineCountdown},
     {L"command_line_schedule_cancel", e2e::CommandLineScheduleAndCancel},
+    {L"command_line_cancel_answers", e2e::CommandLineCancelAnswers},
     {L"command_line_minimized", e2e::CommandLineMinimized},
     {L"command_line_run_path", e2e::CommandLineRunPath},
     {L"command_line_refused", e2e::CommandLineRefused},

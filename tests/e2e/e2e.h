@@ -165,6 +165,7 @@ int AccessibleNames(const Arguments& args);
 int LiveRegion(const Arguments& args);
 int CommandLineCountdown(const Arguments& args);
 int CommandLineScheduleAndCancel(const Arguments& args);
+int CommandLineCancelAnswers(const Arguments& args);
 int CommandLineMinimized(const Arguments& args);
 int CommandLineRunPath(const Arguments& args);
 int CommandLineRefused(const Arguments& args);

@@ -66,13 +66,26 @@ int Finish(Program& program) {
 // A run of the program that is expected to open no main window: a refusal, the usage, or --cancel.
 class Run {
   public:
+    // Its standard error goes to a file of its own, as a script's redirection would take it.
     Run(const std::wstring& exe, const std::wstring& arguments) {
         std::wstring commandLine = L"\"" + exe + L"\" " + arguments;
+        wchar_t folder[MAX_PATH];
+        GetTempPathW(MAX_PATH, folder);
+        wchar_t file[MAX_PATH];
+        GetTempFileNameW(folder, L"hze", 0, file);
+        errorFile_ = file;
+        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+        HANDLE error =
+            CreateFileW(file, GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS, 0, nullptr);
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdError = error;
         PROCESS_INFORMATION info{};
-        if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                            &startup, &info)) {
+        const BOOL made = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                         nullptr, &startup, &info);
+        CloseHandle(error);
+        if (!made) {
             Check(false, Format(L"CreateProcess %ls failed, error %lu", commandLine.c_str(), GetLastError()));
             return;
         }
@@ -81,9 +94,25 @@ class Run {
         pid_ = info.dwProcessId;
     }
     ~Run() {
+        if (!errorFile_.empty()) DeleteFileW(errorFile_.c_str());
         if (process_ == nullptr) return;
         if (WaitForSingleObject(process_, 0) != WAIT_OBJECT_0) TerminateProcess(process_, 99);
         CloseHandle(process_);
+    }
+    // What it wrote to its standard error (GBK, the program's text), once it has ended.
+    std::wstring ErrorText() const {
+        std::string bytes;
+        HANDLE file = CreateFileW(errorFile_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return L"";
+        char buffer[4096];
+        DWORD read = 0;
+        while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
+        CloseHandle(file);
+        std::wstring text(bytes.size(), L'\0');
+        text.resize(MultiByteToWideChar(936, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(),
+                                        static_cast<int>(text.size())));
+        return text;
     }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -125,6 +154,7 @@ class Run {
     HANDLE process_ = nullptr;
     DWORD pid_ = 0;
     bool madeMainWindow_ = false;
+    std::wstring errorFile_;
 };
 
 // Runs the program with `arguments`, expects its box with a text that begins with `textStart`, presses
@@ -211,14 +241,58 @@ int CommandLineScheduleAndCancel(const Arguments& args) {
         const long code = cancel.WaitExit(15000);
         Check(code == 0, Format(L"--cancel ended a schedule: exit code %ld (expected 0)", code));
         Check(!cancel.MadeMainWindow(), L"--cancel opened no window");
+        Check(cancel.ErrorText().empty(), L"--cancel said nothing: \"" + cancel.ErrorText() + L"\"");
     }
     WaitIdle(program);
     {
         Run again(args.exe, L"/a");
         const long code = again.WaitExit(15000);
         Check(code == 1, Format(L"/a with nothing pending: exit code %ld (expected 1)", code));
+        Check(again.ErrorText().empty(), L"nothing pending is no fault: /a said nothing");
     }
     Check(!IsEnabledCtl(stop), L"the schedule stays ended");
+    return Finish(program);
+}
+
+// The instance cannot be reached (its thread held, as a hung or unreachable program): --cancel says so
+// and does not count it as having nothing pending; the schedule goes on. Once the task's message box
+// is open the task is being carried out: --cancel is refused, says so, and the task goes on to its end.
+int CommandLineCancelAnswers(const Arguments& args) {
+    Program program(args.exe, L"", true, L"--in 0:00:20 --message --text 照常执行 --no-warn");
+    if (!program.Started()) return 1;
+    HWND stop = program.Control(ControlId::按钮_中止);
+    Check(Pending(program), L"the schedule is pending");
+    const std::wstring pid = Format(L"进程 %lu：", program.ProcessId());
+
+    HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, program.ThreadId());
+    if (Check(thread != nullptr && SuspendThread(thread) != static_cast<DWORD>(-1),
+              L"the instance's thread is held")) {
+        Run cancel(args.exe, L"--cancel");
+        const long code = cancel.WaitExit(20000);
+        ResumeThread(thread);
+        const std::wstring said = cancel.ErrorText();
+        Note(L"--cancel said: " + said);
+        Check(code == 1, Format(L"--cancel with no instance reached: exit code %ld (expected 1)", code));
+        Check(said.rfind(pid + L"无法联系该实例（", 0) == 0, L"it says the instance could not be reached");
+    }
+    if (thread != nullptr) CloseHandle(thread);
+    Check(WaitFor([&] { return IsEnabledCtl(stop); }, 2000), L"the schedule is still pending");
+
+    HWND box = nullptr;
+    Check(WaitFor([&] { return (box = program.MessageBoxWindow()) != nullptr; }, 25000),
+          L"the task's message box is open");
+    {
+        Run cancel(args.exe, L"--cancel");
+        const long code = cancel.WaitExit(15000);
+        const std::wstring said = cancel.ErrorText();
+        Note(L"--cancel said: " + said);
+        Check(code == 1, Format(L"--cancel during the task: exit code %ld (expected 1)", code));
+        Check(said == pid + L"任务已在执行，无法中止。\n", L"it says the task is already being carried out");
+    }
+    Check(program.MessageBoxWindow() != nullptr && IsEnabledCtl(stop),
+          L"the task goes on: nothing was stopped");
+    AnswerMessageBox(program, L"照常执行", 5000, nullptr);
+    WaitIdle(program);
     return Finish(program);
 }
 

@@ -1,5 +1,6 @@
-// A GUI program that records that it ran, shows a window for a moment and ends. With "--slow" it takes
-// three seconds before it creates its window, as a program that is slow to start.
+// A GUI program that records that it ran, shows a window for a moment and ends. A copy whose file name
+// has "slow" in it takes three seconds before it creates its window, as a program that is slow to start
+// (a launch passes no arguments).
 #include <cwchar>
 
 #include "run_marker.h"
@@ -19,11 +20,18 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
+bool NamedSlow() {
+    wchar_t exePath[MAX_PATH];
+    GetModuleFileNameW(nullptr, exePath, MAX_PATH);
+    const wchar_t* name = std::wcsrchr(exePath, L'\\');
+    return std::wcsstr(name != nullptr ? name : exePath, L"slow") != nullptr;
+}
+
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     WriteRunMarker();
-    if (std::wcsstr(commandLine, L"--slow") != nullptr) Sleep(3000);
+    if (NamedSlow()) Sleep(3000);
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;

@@ -13,6 +13,11 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/convert.h"
 #include "platform/qt/logind.h"
@@ -25,11 +30,14 @@
 #include "tests/qt/runtime_fixture.h"
 #include "ui/app.h"
 #include "ui/command_line_apply.h"
+#include "ui/outside_stop.h"
 
 namespace qt_tests {
 namespace {
 
+using model::StopAnswer;
 using platform_qt::QtUserInput;
+using Registration = platform_qt::InstanceService::Registration;
 
 QString ShownText(platform_qt::WindowRuntime& runtime, ControlId id) {
     return qobject_cast<QLineEdit*>(runtime.Widget(id))->text();
@@ -202,6 +210,19 @@ class ProgramTest : public testing::Test {
         QDBusConnection::disconnectFromBus(QStringLiteral("hz-no-logind"));
     }
 
+    using Answer = std::pair<qint64, std::optional<StopAnswer>>;
+    // Every instance's answer to another process's --cancel on `bus`.
+    static std::vector<Answer> Answers(const QDBusConnection& bus) {
+        std::vector<Answer> answers;
+        for (const platform_qt::InstanceReply& reply : platform_qt::StopOtherInstances(bus))
+            answers.emplace_back(reply.pid, reply.answer);
+        return answers;
+    }
+    // The program's answer to a stop request, as the entry wires it.
+    std::function<StopAnswer()> Answerer() {
+        return [this] { return ui::AnswerStopRequest(app.schedule(), input, runtime); };
+    }
+
     ui::CommandLine Parse(std::vector<const char*> args) {
         args.insert(args.begin(), "hezhou-timer");
         return ui::ParseCommandLine(static_cast<int>(args.size()), args.data(),
@@ -219,7 +240,8 @@ class ProgramTest : public testing::Test {
 };
 
 // A countdown with a message and a warning lead, applied through the handlers, then ended by another
-// process's --cancel on the session bus: once, and only while 中止 can be pressed.
+// process's --cancel on the session bus: once, and only while 中止 can be pressed; each answer says
+// what happened.
 TEST_F(ProgramTest, ARequestIsAppliedAndAnotherProcessCancelsIt) {
     const ui::CommandLine command = Parse({"--in", "0:00:12", "--message", "--text", "你好", "--warn", "5"});
     ASSERT_EQ(command.error, ui::CommandError::None);
@@ -239,28 +261,80 @@ TEST_F(ProgramTest, ARequestIsAppliedAndAnotherProcessCancelsIt) {
 
     PrivateSessionBus bus;
     ASSERT_FALSE(bus.address.isEmpty()) << "the private session bus did not start";
-    platform_qt::InstanceService instance(runtime, input);
+    platform_qt::InstanceService instance(Answerer());
     const QString name = QLatin1String(platform_qt::kInstanceNamePrefix) + QStringLiteral("4242");
-    ASSERT_TRUE(instance.Register(bus.Connect(QStringLiteral("hz-instance")), name));
+    ASSERT_EQ(instance.Register(bus.Connect(QStringLiteral("hz-instance")), name), Registration::Registered);
     QDBusConnection other = bus.Connect(QStringLiteral("hz-cancel"));
     ASSERT_TRUE(other.interface()->isServiceRegistered(name).value());
 
-    // Behind an open message box 中止 is out of reach: nothing ends.
+    // Behind an open message box 中止 is out of reach: nothing ends, and the answer says why.
     {
         QMessageBox box(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("m"), QMessageBox::Ok);
         box.setWindowModality(Qt::ApplicationModal);
         box.show();
-        EXPECT_EQ(platform_qt::StopOtherInstances(other), 0);
+        EXPECT_EQ(Answers(other), (std::vector<Answer>{{4242, StopAnswer::Busy}}));
         EXPECT_FALSE(runtime.Disabled(ControlId::按钮_中止));
     }
-    EXPECT_EQ(platform_qt::StopOtherInstances(other), 1);
+    EXPECT_EQ(Answers(other), (std::vector<Answer>{{4242, StopAnswer::Stopped}}));
     EXPECT_TRUE(runtime.Disabled(ControlId::按钮_中止));
     EXPECT_FALSE(runtime.Disabled(ControlId::按钮_启动));
-    EXPECT_EQ(platform_qt::StopOtherInstances(other), 0);  // nothing pending now
+    EXPECT_EQ(Answers(other), (std::vector<Answer>{{4242, StopAnswer::NothingPending}}));
 
     // Withdrawn (the program ends): the name is gone.
     instance.Withdraw();
     EXPECT_FALSE(other.interface()->isServiceRegistered(name).value());
+}
+
+// Once the task's message box is open the task is being carried out: a stop from another process is
+// refused and changes nothing, and the task goes on to its end.
+TEST_F(ProgramTest, AStopOnceTheTaskHasBegunIsRefused) {
+    const ui::CommandLine command = Parse({"--in", "1", "--message", "--text", "m", "--no-warn"});
+    ASSERT_EQ(command.error, ui::CommandError::None);
+    ASSERT_EQ(ui::ApplyCommandRequest(command.request, input, runtime), ui::CommandError::None);
+    ASSERT_FALSE(runtime.Disabled(ControlId::按钮_中止));
+
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "the private session bus did not start";
+    platform_qt::InstanceService instance(Answerer());
+    ASSERT_EQ(instance.Register(bus.Connect(QStringLiteral("hz-instance")),
+                                QLatin1String(platform_qt::kInstanceNamePrefix) + QStringLiteral("77")),
+              Registration::Registered);
+    QDBusConnection other = bus.Connect(QStringLiteral("hz-cancel"));
+
+    std::vector<Answer> during;
+    bool stopEnabledDuring = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !during.empty()) return;
+        during = Answers(other);
+        stopEnabledDuring = !runtime.Disabled(ControlId::按钮_中止);
+        box->accept();
+    });
+    watch.start(50);
+    EXPECT_TRUE(PumpUntil([&] { return !during.empty() && runtime.Disabled(ControlId::按钮_中止); }, 8000));
+    EXPECT_EQ(during, (std::vector<Answer>{{77, StopAnswer::Executing}}));
+    EXPECT_TRUE(stopEnabledDuring);
+    EXPECT_FALSE(runtime.Disabled(ControlId::按钮_启动));  // the task ran to its end
+}
+
+// An instance's name that another connection already owns is refused, never silently shared; a name
+// of the instance prefix that answers no Stop() is said as unreachable, not counted as nothing pending.
+TEST_F(ProgramTest, ANameTakenAndAnInstanceThatCannotBeReached) {
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "the private session bus did not start";
+    const QString name = QLatin1String(platform_qt::kInstanceNamePrefix) + QStringLiteral("999");
+    QDBusConnection squatter = bus.Connect(QStringLiteral("hz-squatter"));
+    ASSERT_TRUE(squatter.registerService(name));
+    platform_qt::InstanceService instance(Answerer());
+    EXPECT_EQ(instance.Register(bus.Connect(QStringLiteral("hz-instance")), name), Registration::NameTaken);
+
+    const std::vector<platform_qt::InstanceReply> replies =
+        platform_qt::StopOtherInstances(bus.Connect(QStringLiteral("hz-cancel")));
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].pid, 999);
+    EXPECT_FALSE(replies[0].answer.has_value());
+    EXPECT_FALSE(replies[0].error.isEmpty());
 }
 
 // A moment: 定时任务 with the lists set to it, and 启动 pressed (the radio button already checked stays so).

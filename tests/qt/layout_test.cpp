@@ -212,6 +212,45 @@ TEST_F(RuntimeTest, AccessibleNamesComeFromTheTableElseTheCaption) {
               QStringLiteral("启动"));
 }
 
+// A screen reader that speaks name changes only at its focus hears announcements through each window's
+// invisible notification object, and the untitled warning window says what it is.
+TEST_F(RuntimeTest, AnnouncementsReachAReaderWhereverItsFocusIs) {
+    QWidget* warning = runtime->Widget(ControlId::WarningWindow);
+    runtime->SetCaption(ControlId::标签_倒计时读秒, "15");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(warning);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("禾舟定时关机1.0：15秒后自动执行任务"));
+    EXPECT_TRUE(warning->windowTitle().isEmpty());
+
+    struct Case {
+        ControlId window, control;
+        core::Text caption;
+        QString said;
+    };
+    const Case cases[] = {
+        {ControlId::MainWindow, ControlId::标签_倒计时显示, Gbk("10秒 执行任务"),
+         QStringLiteral("剩余时间：10秒 执行任务")},
+        {ControlId::WarningWindow, ControlId::标签_倒计时读秒, "9",
+         QStringLiteral("禾舟定时关机1.0：9秒后自动执行任务")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Show(c.caption).toStdString());
+        auto* announcer =
+            runtime->Widget(c.window)->findChild<QWidget*>(QStringLiteral("HezhouTimer.Announcer"));
+        ASSERT_NE(announcer, nullptr);
+        EXPECT_TRUE(announcer->isHidden());
+        runtime->SetCaption(c.control, c.caption);
+        runtime->Announce(c.control);
+        QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+        EXPECT_EQ(notification->role(), QAccessible::Notification);
+        EXPECT_EQ(notification->text(QAccessible::Name), c.said);
+        EXPECT_FALSE(announcer->isHidden());
+        EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
+        EXPECT_TRUE(announcer->size().isEmpty());
+    }
+}
+
 // Qt tells AT-SPI clients of a name change whenever a widget's accessible name, or an unnamed label's
 // text, changes. The countdown line and the warning's digits keep one fixed widget name, so the clients
 // hear of them only when the program announces them (the end-to-end tests listen to that); their

@@ -41,10 +41,6 @@ void Report(const char* what, const TimedLaunch& launch) {
                 launch.milliseconds);
 }
 
-std::wstring Quoted(const fs::path& path) {
-    return L"\"" + path.wstring() + L"\"";
-}
-
 class LaunchTest : public testing::Test {
   protected:
     ScratchDir scratch_;
@@ -71,13 +67,15 @@ TEST_F(LaunchTest, StartsAGuiProgramShownNormally) {
     EXPECT_EQ(ReadAll(scratch_.Marker(L"hz_gui_helper.exe")), kShownNormally);
 }
 
-// A command line with an argument is no file name: it goes to CreateProcess as it is. The program takes
-// three seconds to open its window; the launch gives up waiting for it after one.
+// The program takes three seconds to open its window; the launch gives up waiting for it after one.
 TEST_F(LaunchTest, DoesNotWaitLongForASlowProgram) {
-    const TimedLaunch launch = Launch(services_, Quoted(Helper(L"hz_gui_helper")) + L" --slow");
+    const fs::path slow = scratch_.Path() / L"slow gui.exe";
+    fs::copy_file(Helper(L"hz_gui_helper"), slow);
+    const TimedLaunch launch = Launch(services_, slow.wstring());
     Report("a GUI program slow to start", launch);
     EXPECT_TRUE(launch.started);
-    EXPECT_TRUE(WaitForFile(scratch_.Marker(L"hz_gui_helper.exe"), kMarkerTimeout));
+    EXPECT_LT(launch.milliseconds, 2500);
+    EXPECT_TRUE(WaitForFile(scratch_.Marker(L"slow gui.exe"), kMarkerTimeout));
 }
 
 TEST_F(LaunchTest, RefusesWhatIsNoProgram) {
@@ -88,16 +86,22 @@ TEST_F(LaunchTest, RefusesWhatIsNoProgram) {
         WriteFile(file, "notes", 5, &written, nullptr);
         CloseHandle(file);
     }
-    // CreateProcess's own error comes back: the codes Windows and Wine agree on are checked.
+    // The system's own error comes back: the codes Windows and Wine agree on are checked.
     struct Case {
         const char* name;
         std::wstring text;
         DWORD errorCode;  // 0: any error
     };
     for (const Case& c :
-         {Case{"an empty command line", L"", 0}, Case{"a document", document.wstring(), ERROR_BAD_EXE_FORMAT},
-          Case{"a folder", scratch_.Path().wstring(), 0},
-          Case{"a file that is gone", (scratch_.Path() / L"gone.exe").wstring(), ERROR_FILE_NOT_FOUND}}) {
+         {Case{"an empty path", L"", ERROR_FILE_NOT_FOUND},
+          Case{"a document", document.wstring(), ERROR_BAD_EXE_FORMAT},
+          Case{"a folder", scratch_.Path().wstring(), ERROR_ACCESS_DENIED},
+          Case{"a file that is gone", (scratch_.Path() / L"gone.exe").wstring(), ERROR_FILE_NOT_FOUND},
+          Case{"a file in a folder that is gone", (scratch_.Path() / L"gone" / L"a.exe").wstring(),
+               ERROR_PATH_NOT_FOUND},
+          Case{"two dropped files",
+               Helper(L"hz_console_helper").wstring() + L"\r\n" + document.wstring() + L"\r\n",
+               ERROR_INVALID_NAME}}) {
         SCOPED_TRACE(c.name);
         const TimedLaunch launch = Launch(services_, c.text);
         Report(c.name, launch);
@@ -153,29 +157,53 @@ TEST_F(PathWithSpacesTest, StartsExactlyTheNamedFile) {
     }
 }
 
-TEST(PrepareLaunchTest, QuotesOnlyAWholeExistingFile) {
-    ScratchDir scratch;
-    const fs::path program = scratch.Path() / L"a b.exe";
-    fs::copy_file(Helper(L"hz_console_helper"), program);
-    const std::wstring path = program.wstring();
+// Texts that name no one existing program, each with a decoy at a name CreateProcess would try for it:
+// the launch fails with the system's words and starts nothing at all.
+TEST_F(PathWithSpacesTest, StartsNothingButTheNamedFile) {
+    const fs::path tool = program_.parent_path();
+    fs::copy_file(Helper(L"hz_decoy_helper"), scratch_.Path() / L"New.exe");
+    fs::create_directories(scratch_.Path() / L"New folder");
     struct Case {
         const char* name;
-        std::wstring text, applicationName, commandLine;
+        std::wstring text;
+        DWORD errorCode;
     };
+    const std::wstring vanished = (tool / L"run now.exe").wstring();
     for (const Case& c : {
-             Case{"existing file", path, path, L"\"" + path + L"\""},
-             Case{"existing file and line break", path + L"\r\n", path, L"\"" + path + L"\""},
-             Case{"with an argument", path + L" x", L"", path + L" x"},
-             Case{"two lines", path + L"\r\n" + path + L"\r\n", L"", path + L"\r\n" + path + L"\r\n"},
-             Case{"folder", scratch.Path().wstring(), L"", scratch.Path().wstring()},
-             Case{"missing file", path + L".old", L"", path + L".old"},
-             Case{"empty", L"", L"", L""},
+             // Program.exe and New.exe are the unquoted prefixes of these folders.
+             Case{"a folder", (scratch_.Path() / L"Program Files").wstring(), ERROR_ACCESS_DENIED},
+             Case{"a dropped new folder", (scratch_.Path() / L"New folder").wstring() + L"\r\n",
+                  ERROR_ACCESS_DENIED},
+             // A dropped file deleted before its second: its first word, run.exe, is a program.
+             Case{"a vanished file", vanished, ERROR_FILE_NOT_FOUND},
+             Case{"a path whose first word names a program", (tool / L"run.exe now").wstring(),
+                  ERROR_FILE_NOT_FOUND},
+             Case{"several dropped files, the decoy first",
+                  (tool / L"run.exe").wstring() + L"\r\n" + program_.wstring() + L"\r\n", ERROR_INVALID_NAME},
          }) {
         SCOPED_TRACE(c.name);
-        const platform::LaunchCommand command = platform::PrepareLaunch(c.text);
-        EXPECT_EQ(command.applicationName, c.applicationName);
-        EXPECT_EQ(command.commandLine, c.commandLine);
+        const TimedLaunch launch = Launch(services_, c.text);
+        Report(c.name, launch);
+        EXPECT_FALSE(launch.started);
+        EXPECT_EQ(launch.errorCode, c.errorCode);
     }
+    Sleep(500);  // a started decoy would have written its marker by now
+    EXPECT_FALSE(DecoyRan());
+    EXPECT_FALSE(fs::exists(scratch_.Marker(L"New.exe")));
+    EXPECT_FALSE(fs::exists(scratch_.Marker(L"run me.exe")));
+}
+
+// A file without an extension beside a program of the same name with ".exe": that one never starts.
+TEST_F(PathWithSpacesTest, NeverAddsAnExtension) {
+    const fs::path bare = program_.parent_path() / L"run";
+    fs::copy_file(Helper(L"hz_console_helper"), bare);
+    const TimedLaunch launch = Launch(services_, bare.wstring());
+    Report("a program file without an extension", launch);
+    if (launch.started) {
+        EXPECT_TRUE(WaitForFile(scratch_.Marker(L"run"), kMarkerTimeout));
+    }
+    Sleep(500);
+    EXPECT_FALSE(DecoyRan());
 }
 
 // A dropped path with characters outside code page 936 reaches the services only as GBK with '?' in their
@@ -193,7 +221,7 @@ TEST_F(LaunchTest, StartsANonGbkDroppedPath) {
     wideTexts_.Remember(path);
     EXPECT_TRUE(Launch(services_, path).started);
     EXPECT_TRUE(WaitForFile(scratch_.Marker(L"tool.exe"), kMarkerTimeout));
-    // A command line that is not the dropped path is taken as it is.
+    // A path that is not the dropped one is taken as it is.
     EXPECT_TRUE(Launch(services_, Helper(L"hz_console_helper").wstring()).started);
     EXPECT_TRUE(WaitForFile(scratch_.Marker(L"hz_console_helper.exe"), kMarkerTimeout));
 }

@@ -126,7 +126,8 @@ TEST_F(RequestSessionActionTest, EnablesThePrivilegeThenRequestsTheFlagsWithTheP
         EXPECT_TRUE(
             platform::RequestSessionAction(Action(c.action), c.force, FakeSystem::System()).succeeded);
         ASSERT_FALSE(FakeSystem::calls.empty());
-        EXPECT_EQ(FakeSystem::calls.front(), "privilege");
+        // A log-off needs no privilege and asks for none.
+        EXPECT_EQ(FakeSystem::calls.front(), c.action == 3 ? "exit" : "privilege");
         EXPECT_EQ(FakeSystem::calls.back(), "exit");
         EXPECT_EQ(FakeSystem::exitFlags, std::vector<UINT>{c.flags});
         EXPECT_EQ(FakeSystem::exitReasons, std::vector<DWORD>{kPlannedOther});
@@ -135,7 +136,7 @@ TEST_F(RequestSessionActionTest, EnablesThePrivilegeThenRequestsTheFlagsWithTheP
 
 // Each refusal carries the error of the step that refused.
 TEST_F(RequestSessionActionTest, ARefusalCarriesTheErrorOfTheStepThatRefused) {
-    for (int32_t action : {1, 2, 3}) {
+    for (int32_t action : {1, 2}) {
         SCOPED_TRACE(testing::Message() << "privilege refused, action " << action);
         SetUp();
         FakeSystem::privilegeError = ERROR_NOT_ALL_ASSIGNED;
@@ -143,7 +144,7 @@ TEST_F(RequestSessionActionTest, ARefusalCarriesTheErrorOfTheStepThatRefused) {
             platform::RequestSessionAction(Action(action), true, FakeSystem::System());
         EXPECT_FALSE(result.succeeded);
         EXPECT_EQ(result.errorCode, static_cast<uint32_t>(ERROR_NOT_ALL_ASSIGNED));
-        EXPECT_TRUE(FakeSystem::exitFlags.empty());  // nothing requested, log-off included
+        EXPECT_TRUE(FakeSystem::exitFlags.empty());  // nothing requested
     }
     SCOPED_TRACE("ExitWindowsEx refused");
     SetUp();
@@ -175,6 +176,17 @@ bool ShutdownPrivilegeEnabled() {
     }
     CloseHandle(token);
     return enabled;
+}
+
+// A user who does not hold the shut-down privilege (a lab or a server account) still logs off, forced.
+TEST_F(RequestSessionActionTest, LogOffWithoutTheShutdownPrivilege) {
+    FakeSystem::privilegeError = ERROR_NOT_ALL_ASSIGNED;
+    const model::RequestResult result =
+        platform::RequestSessionAction(model::SessionAction::LogOff, true, FakeSystem::System());
+    EXPECT_TRUE(result.succeeded);
+    EXPECT_EQ(FakeSystem::calls, std::vector<std::string>{"exit"});
+    EXPECT_EQ(FakeSystem::exitFlags, std::vector<UINT>{0x4});
+    EXPECT_EQ(FakeSystem::exitReasons, std::vector<DWORD>{kPlannedOther});
 }
 
 // Only the process's own token changes; no session is requested.

@@ -393,6 +393,9 @@ TEST(CommandLine, UsageSpellsOptionsForTheSystem) {
     EXPECT_NE(linux.find("  --in, -t H:MM:SS"), core::Text::npos);
     EXPECT_NE(linux.find("  --help, -h"), core::Text::npos);
     EXPECT_EQ(linux.find(" /"), core::Text::npos);
+    // --cancel reaches the instances of the desktop session on Windows, of the session bus on Linux.
+    EXPECT_NE(windows.find("  /cancel, /a　中止本会话中本程序"), core::Text::npos);
+    EXPECT_NE(linux.find("  --cancel, -a　中止用户会话总线上本程序"), core::Text::npos);
     // Every reason has a text.
     for (int e = static_cast<int>(E::UnknownOption); e <= static_cast<int>(E::NotApplied); ++e)
         EXPECT_FALSE(CommandErrorReason(static_cast<E>(e)).empty()) << e;

@@ -29,6 +29,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 import dbus  # noqa: E402
 import pyatspi  # noqa: E402
 
+import contrast  # noqa: E402
+from screen_reader import ScreenReader  # noqa: E402
+
 # ---- Reporting ----------------------------------------------------------------------------------------
 
 failures = 0
@@ -1425,51 +1428,149 @@ def scenario_live_region(args, tables):
     return finish(program)
 
 
-# A high-contrast desktop palette as KDE writes it (Qt's own KDE platform theme reads it): white on black,
-# black on a cyan highlight.
-HIGH_CONTRAST_KDEGLOBALS = """[Colors:Window]
-BackgroundNormal=0,0,0
-ForegroundNormal=255,255,255
+# High-contrast desktop palettes as KDE writes them (Qt's own KDE platform theme reads them), with the
+# window colour, the highlight colour and where the main window's picture goes. The theme derives the
+# disabled text from the button colour: black on black in the dark one, grey on white in the light one.
+KDEGLOBALS = """[Colors:Window]
+BackgroundNormal={window}
+ForegroundNormal={text}
 [Colors:View]
-BackgroundNormal=0,0,0
-ForegroundNormal=255,255,255
+BackgroundNormal={window}
+ForegroundNormal={text}
 [Colors:Button]
-BackgroundNormal=0,0,0
-ForegroundNormal=255,255,255
+BackgroundNormal={window}
+ForegroundNormal={text}
 [Colors:Selection]
-BackgroundNormal=26,235,255
-ForegroundNormal=0,0,0
+BackgroundNormal={highlight}
+ForegroundNormal={highlighted}
 """
+HIGH_CONTRAST_PALETTES = {
+    # White on black, black on a cyan highlight.
+    "dark": {"window": (0, 0, 0), "text": (255, 255, 255), "highlight": (26, 235, 255),
+             "highlighted": (0, 0, 0), "picture": "main-window-high-contrast.png"},
+    # Black on white, white on a purple highlight.
+    "light": {"window": (255, 255, 255), "text": (0, 0, 0), "highlight": (55, 0, 110),
+              "highlighted": (255, 255, 255), "picture": "main-window-high-contrast-light.png"},
+}
 
 
-def scenario_high_contrast(args, tables):
-    """On a desktop whose palette is high-contrast, the window takes the palette's window colour and the
+def near(a, b):
+    return max(abs(x - y) for x, y in zip(a, b)) <= 8
+
+
+# The width of a radio button's or check box's mark at the left of its click area, short of its caption.
+MARK_WIDTH = 13
+
+
+def shown_areas(row, obj):
+    """The parts of a control whose pixels show it, each named; none for a control that shows nothing of
+    its own (a label without text). A group box is its frame's lower edge (its inside holds the other
+    controls); a radio button or check box is itself and its mark, which its caption does not stand for."""
+    x, y, w, h = extents(obj)
+    name = row["name"]
+    if row["kind"] == "label" and not label_text(row, obj):
+        return []
+    if row["kind"] == "group box":
+        return [(name, (x, y + h - 4, w, 4))]
+    if row["kind"] in ("radio button", "check box"):
+        return [(name, (x, y, w, h)), (name + "'s mark", (x, y, MARK_WIDTH, h))]
+    return [(name, (x, y, w, h))]
+
+
+def check_controls_shown(program, window, controls, state, background, path):
+    """Every control of `window` that is shown and shows something (the web view's page has colours of its
+    own) holds both the background and a colour at 3:1 or more against it on the screen."""
+    def measure():
+        picture = contrast.Picture(extents(window), path)
+        return [(name, contrast.shows(picture, area, background)) for name, area in areas]
+
+    areas = []
+    for row, obj in controls:
+        if row["kind"] in NOT_WINDOWS or row["kind"] == "web view" or not showing(obj):
+            continue
+        areas.extend(shown_areas(row, obj))
+    last = []
+
+    def all_shown():
+        last[:] = measure()
+        return all(ok for _, (ok, _, _) in last)
+
+    wait_for(all_shown, 3, 0.3)  # a change of state may still be on its way to the screen
+    for name, (ok, has_background, strongest) in last:
+        check(ok, "%s (%s) shows on %s: %s, its strongest colour %.1f:1" % (
+            name, state, contrast.hex_of(background), "background seen" if has_background else "NO background",
+            strongest))
+    return len(areas)
+
+
+def main_controls(program):
+    return [(row, program.control(row["name"])) for row in program.tables.windows["main"]["controls"]
+            if row["kind"] not in NOT_WINDOWS]
+
+
+def high_contrast(which):
+    """On a desktop whose palette is high-contrast, the windows take the palette's window colour and the
     red lines the highlight pair: no red is drawn, the highlight colour lies behind the target line's
-    characters."""
-    config = os.path.join(args.work, "high-contrast-config")
-    os.makedirs(config, exist_ok=True)
-    with open(os.path.join(config, "kdeglobals"), "w", encoding="utf-8") as f:
-        f.write(HIGH_CONTRAST_KDEGLOBALS)
-    program = Program(args, tables, env={"QT_QPA_PLATFORMTHEME": "kde", "KDE_SESSION_VERSION": "5",
-                                         "XDG_CONFIG_HOME": config})
-    if not program.started:
+    characters. Every control of both windows shows on the screen (its pixels measured) in each state it
+    passes through: idle, 运行文件 chosen, pending with the warning window up."""
+    palette = HIGH_CONTRAST_PALETTES[which]
+
+    def scenario(args, tables):
+        config = os.path.join(args.work, "high-contrast-config")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "kdeglobals"), "w", encoding="utf-8") as f:
+            f.write(KDEGLOBALS.format(**{k: "%d,%d,%d" % v for k, v in palette.items() if k != "picture"}))
+        program = Program(args, tables, env={"QT_QPA_PLATFORMTHEME": "kde", "KDE_SESSION_VERSION": "5",
+                                             "XDG_CONFIG_HOME": config})
+        if not program.started:
+            return finish(program)
+        background = palette["window"]
+        path = os.path.join(args.out, palette["picture"])
+        os.makedirs(args.out, exist_ok=True)
+        window = extents(program.main)
+        line = extents(program.control("标签_关机时间"))
+
+        def highlighted():
+            picture = contrast.Picture(window, path)
+            return any(near(c, palette["highlight"]) for c in picture.colours(line))
+
+        check(wait_for(highlighted, 5, 0.3), "the target line is drawn on the highlight colour: %s" % path)
+        red = fraction(path, (window[2], window[3], 0, 0), "r > 0.9 && g < 0.5 && b < 0.5")
+        check(red == 0, "nothing is drawn in red (%.2f %% of the window)" % (red * 100))
+        spot = contrast.Picture(window, os.path.join(args.work, "spot.png")).colours(
+            (window[0] + 257, window[1] + 10, 1, 1))
+        check(spot == {background}, "the window's background is the palette's window colour %s: %s" % (
+            contrast.hex_of(background), " ".join(contrast.hex_of(c) for c in spot)))
+        # The picture of the idle window stays where the other screenshots go.
+        check_controls_shown(program, program.main, main_controls(program), "idle", background, path)
+
+        choose(program, "单选框_运行文件")
+        check(wait_for(lambda: enabled(program.control("编辑框_文件路径")), 3), "运行文件 enables the path box")
+        check_controls_shown(program, program.main, main_controls(program), "运行文件 chosen", background,
+                             os.path.join(args.work, "run-file.png"))
+
+        # A countdown that carries out nothing, long enough to see the main window pending before the
+        # warning comes up at 60 seconds left.
+        choose_message_task(program, "")
+        choose_countdown(program, 0, 1, 5)
+        if start_schedule(program, 65) is None:
+            return finish(program)
+        check(wait_for(lambda: countdown_line(program) != "", 3), "the countdown line runs")
+        check_controls_shown(program, program.main, main_controls(program), "pending", background,
+                             os.path.join(args.work, "pending.png"))
+        warning = wait_for(program.warning, 10)
+        if check(warning is not None, "the warning window comes up"):
+            client = client_of(warning)
+            controls = [(row, locate(client, row, tables)) for row in tables.windows["warning"]["controls"]
+                        if row["kind"] not in NOT_WINDOWS]
+            count = check_controls_shown(program, warning, controls, "pending", background,
+                                         os.path.join(args.out, "warning-window-high-contrast-%s.png" % which))
+            check(count >= 2, "%d controls of the warning window measured" % count)
+            click(locate(client, tables["按钮_取消任务"], tables))
+        wait_idle(program)
         return finish(program)
-    path = os.path.join(args.out, "main-window-high-contrast.png")
-    os.makedirs(args.out, exist_ok=True)
-    x, y, w, h = extents(program.main)
-    line = relative(extents(program.control("标签_关机时间")), (x, y, w, h))
 
-    def taken():
-        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", path],
-                       capture_output=True)
-        return fraction(path, (line[2], line[3], line[0], line[1]), "r < 0.2 && g > 0.85 && b > 0.95") > 0.05
-
-    check(wait_for(taken, 5, 0.3), "the target line is drawn on the highlight colour: %s" % path)
-    red = fraction(path, (w, h, 0, 0), "r > 0.9 && g < 0.5 && b < 0.5")
-    check(red == 0, "nothing is drawn in red (%.2f %% of the window)" % (red * 100))
-    black = fraction(path, (1, 1, 257, 10), "r < 0.01 && g < 0.01 && b < 0.01")
-    check(black == 1.0, "the window's background is the palette's window colour")
-    return finish(program)
+    return scenario
 
 
 # ---- The command line ---------------------------------------------------------------------------------------
@@ -1563,6 +1664,25 @@ def scenario_command_line_cancel(args, tables):
     check(holds_for(lambda: is_idle(program), 1), "the program stays idle")
     check(logind.calls("PowerOff") == [], "no shut-down was requested (%s)" % logind.calls("PowerOff"))
     check(not logind.holds_idle_block(), "the idle inhibitor is released")
+    return finish(program)
+
+
+def scenario_command_line_cancel_executing(args, tables):
+    """Once the task's message box is open the task is being carried out: --cancel is refused (exit 1)
+    and says so on standard error; the box stays, 中止 is not pressed, and the task goes on to its end."""
+    program = Program(args, tables, arguments=["--in", "0:00:04", "--message", "--text", "照常执行", "--no-warn"])
+    if not program.started:
+        return finish(program)
+    if not check(wait_for(program.message_box, 15) is not None, "the task's message box is open"):
+        return finish(program)
+    code, out, err, windows = run_alone(args, ["--cancel"])
+    check(code == 1, "--cancel during the task: exit status %s (expected 1)" % code)
+    expected = "进程 %d：任务已在执行，无法中止。\n" % program.process.pid
+    check(err == expected and not out and not windows, "it says the task is already being carried out (%r)" % err)
+    check(program.message_box() is not None and enabled(program.control("按钮_中止")),
+          "the task goes on: the box is open and nothing was stopped")
+    answer_message_box(program, "照常执行", 5)
+    wait_idle(program)
     return finish(program)
 
 
@@ -1669,6 +1789,59 @@ def scenario_command_line_texts(args, tables):
     return 1 if failures else 0
 
 
+def scenario_screen_reader(args, tables):
+    """With Orca listening, --in 0:00:30 --message --text 测试 --warn 15: the user hears the countdown at the
+    announced seconds only (the first line, then 10, 5, 4, 3, 2 and 1), what the warning window is when it
+    appears ("禾舟定时关机1.0：15秒后自动执行任务"), and the message box's text."""
+    reader = ScreenReader(args.work)
+    if not check(reader.ready(), "Orca runs and listens"):
+        note(reader.why_not())
+        reader.end()
+        return 1
+    launched = now()
+    program = Program(args, tables, arguments=["--in", "0:00:30", "--message", "--text", "测试", "--warn", "15"])
+    if not program.started:
+        reader.end()
+        return finish(program)
+    target = pending_target(program, launched + datetime.timedelta(seconds=30), now() + datetime.timedelta(seconds=30))
+    wid = x_window_for(program.process.pid, program.main)
+    if wid is not None:
+        xdotool("windowactivate", "--sync", wid)  # the user is in the main window
+    box = wait_for(program.message_box, 45)
+    wait_for(lambda: False, 3)  # Orca reads the box
+    if check(box is not None, "the message box appears"):
+        answer_message_box(program, "测试", 2)
+    wait_idle(program)
+    status = finish(program)
+    spoken = reader.end()
+    note("Orca said: " + " | ".join(text for _, text in spoken))
+    if target is None:
+        return 1
+
+    title = program.title
+    warned = [(at, text) for at, text in spoken if re.search(re.escape(title) + r"：1[45]秒后自动执行任务", text)]
+    check(warned, "the warning window is announced by its name (\"%s：15秒后自动执行任务\")" % title)
+    counted = [(at, seconds_named(text)) for at, text in spoken if text.removeprefix("通知").strip().startswith("剩余时间：")]
+    heard = [left for _, left in counted]
+    check(len(heard) == 7 and heard[0] in (28, 29, 30) and heard[1:] == [10, 5, 4, 3, 2, 1],
+          "the seconds spoken are the first line's, 10, 5, 4, 3, 2 and 1: %s" % heard)
+    others = [text for _, text in spoken
+              if re.search(r"\d+秒", text) and not text.removeprefix("通知").strip().startswith("剩余时间：")
+              and not re.search(re.escape(title) + r"：1[45]秒后自动执行任务", text)]
+    check(not others, "no other seconds are spoken: %s" % others)
+    # The line says N seconds from N + 1 seconds left on; Orca speaks it after what it is saying already
+    # (at the first line, the window it has just read out).
+    for index, (at, left) in enumerate(counted):
+        if at is None or left is None:
+            continue
+        remaining = (target - at).total_seconds()
+        after = left + 1 - remaining
+        check(-0.5 <= after <= (4 if index == 0 else 2.5),
+              "\"%d秒\" spoken %.1f s after the line showed it (%.1f s left)" % (left, after, remaining))
+    check(any(text == "测试" for _, text in spoken), "the message box's text is read")
+    return 1 if failures else status
+
+
 def print_tree(obj, depth=0):
     try:
         where = fmt_rect(extents(obj)) if "Component" in obj.get_interfaces() else ""
@@ -1712,11 +1885,14 @@ SCENARIOS = {
     "close_with_warning": scenario_close_with_warning,
     "command_line_countdown": scenario_command_line_countdown,
     "command_line_cancel": scenario_command_line_cancel,
+    "command_line_cancel_executing": scenario_command_line_cancel_executing,
     "command_line_minimized": scenario_command_line_minimized,
     "command_line_run": scenario_command_line_run,
     "command_line_texts": scenario_command_line_texts,
     "live_region": scenario_live_region,
-    "high_contrast": scenario_high_contrast,
+    "high_contrast": high_contrast("dark"),
+    "high_contrast_light": high_contrast("light"),
+    "screen_reader": scenario_screen_reader,
 }
 
 

@@ -158,4 +158,8 @@ if [ $wm -ne 1 ]; then
     exit 1
 fi
 
+# The session's accessibility bus puts its socket in the runtime folder: one of this run's own, so that
+# runs side by side (or a desktop's own) never share it.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 dbus-run-session -- bash "$0" --inside-session "$work" "$@"

@@ -6,8 +6,10 @@
 lintian (no error; a warning only when the README explains it, listed below), desktop-file-validate,
 appstreamcli validate, then the tree: the program, the desktop entry whose Exec and Icon resolve to
 installed files, the icon at each hicolor size in an image of that size, the metainfo naming the
-entry and the package's version, the copyright and changelog, the dependencies, and a control
-archive of `control` and `md5sums` alone (no maintainer script runs at install). Prints "ok" or
+entry and the package's version, the copyright and changelog, the manual pages (English and Chinese:
+rendered without a warning, with every option and exit code that the installed program's --help
+prints), the dependencies, and a control archive of `control` and `md5sums` alone (no maintainer
+script runs at install). Prints "ok" or
 "FAIL" lines and exits with 1 when a check failed.
 """
 
@@ -152,7 +154,6 @@ def check_tree(root, deb):
             head = f.readline()
         version = control_field(deb, "Version")
         check(head.startswith("%s (%s) " % (PACKAGE, version)), "its newest entry is %s (%s)" % (version, head.strip()))
-    check(os.path.isfile(os.path.join(root, "usr/share/man/man1/%s.1.gz" % PACKAGE)), "the manual page hezhou-timer(1)")
 
     depends = [d.strip().split()[0] for d in control_field(deb, "Depends").split(",") if d.strip()]
     for needed in ("fonts-arphic-uming", "qt6-qpa-plugins", "libqt6widgets6", "libqt6dbus6", "libc6"):
@@ -161,7 +162,7 @@ def check_tree(root, deb):
 
     # Nothing beyond what the package means to install.
     allowed = re.compile(r"^usr/(bin/%s|share/(applications/%s\.desktop|metainfo/[^/]+\.metainfo\.xml|"
-                         r"icons/hicolor/\d+x\d+/apps/%s\.png|doc/%s/(copyright|changelog\.gz)|man/man1/%s\.1\.gz))$" %
+                         r"icons/hicolor/\d+x\d+/apps/%s\.png|doc/%s/(copyright|changelog\.gz)|man/(zh_CN/)?man1/%s\.1\.gz))$" %
                          ((re.escape(PACKAGE),) * 5))
     extra = []
     for folder, _, names in os.walk(root):
@@ -170,6 +171,65 @@ def check_tree(root, deb):
             if not allowed.match(relative):
                 extra.append(relative)
     check(not extra, "no other files%s" % (": " + ", ".join(sorted(extra)) if extra else ""))
+
+
+# Each manual page: its folder under usr/share/man and the headings it must have.
+MANUALS = (
+    ("man1", ("SYNOPSIS", "OPTIONS", "EXIT STATUS", "EXAMPLES", "ENVIRONMENT")),
+    ("zh_CN/man1", ("概述", "选项", "退出状态", "示例", "环境")),
+)
+
+
+def usage_of(root):
+    """The options (every spelling) and exit codes that the installed program's --help prints."""
+    result = subprocess.run([os.path.join(root, "usr/bin", PACKAGE), "--help"], capture_output=True)
+    text = result.stdout.decode("utf-8", "replace")
+    options = []
+    for line in text.splitlines():
+        if line.startswith(" ") and "\u3000" in line:
+            options += re.findall(r"(?<![\w-])--?[a-z][a-z-]*", line.split("\u3000", 1)[0])
+    # The exit codes: "N text" items after "退出码：", apart by "；" or on lines of their own.
+    exits = []
+    if "\n退出码：" in text:
+        exits = re.findall(r"(?:^|[；\n])\s*(\d+)", text.split("\n退出码：", 1)[1])
+    check(result.returncode == 0 and options and exits,
+          "%s --help prints its options and exit codes (%d options, exit codes %s)" % (PACKAGE, len(options), exits))
+    return options, exits
+
+
+def render_manual(page, width):
+    """The page as man shows it on a UTF-8 terminal of `width` columns, with groff's warnings."""
+    command = ["man", "--warnings", "-E", "UTF-8", "-l", page]
+    environment = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH=str(width), MAN_KEEP_FORMATTING="")
+    result = subprocess.run(command, capture_output=True, env=environment)
+    shown = result.stdout.decode("utf-8", "replace")
+    shown = re.sub(".\b", "", shown).replace("\u2010", "-").replace("\u2212", "-")
+    return result.returncode, shown, result.stderr.decode("utf-8", "replace").strip()
+
+
+def check_manuals(root):
+    options, exits = usage_of(root)
+    for folder, headings in MANUALS:
+        page = os.path.join(root, "usr/share/man", folder, PACKAGE + ".1.gz")
+        if not check(os.path.isfile(page), "the manual page /usr/share/man/%s/%s.1.gz" % (folder, PACKAGE)):
+            continue
+        code, _, warnings = render_manual(page, 80)
+        # As lintian does: groff breaks lines only at spaces, so a line of Chinese wider than the
+        # terminal cannot be broken; that is the only warning a Chinese page may give.
+        if folder.startswith("zh_CN/"):
+            warnings = "\n".join(w for w in warnings.splitlines()
+                                 if not re.search(r"warning \[.*\]: (can't break|cannot adjust) line", w))
+        check(code == 0 and not warnings, "man --warnings shows it on 80 columns without a warning%s" % (
+            ": " + warnings if warnings else ""))
+        # Wide enough that no option is hyphenated at the end of a line.
+        _, shown, _ = render_manual(page, 200)
+        missing = [h for h in headings if not re.search(r"^%s$" % re.escape(h), shown, re.M)]
+        check(not missing, "it has the sections %s%s" % (", ".join(headings), ": not " + ", ".join(missing) if missing else ""))
+        missing = [o for o in options if not re.search(r"(?<![\w-])%s(?![\w-])" % re.escape(o), shown)]
+        check(not missing, "every option of --help is in it%s" % (": not " + ", ".join(missing) if missing else ""))
+        status = re.search(r"^%s$(.*?)^\S" % re.escape(headings[2]), shown, re.M | re.S)
+        listed = re.findall(r"^\s+(\d+)\s", status.group(1), re.M) if status else []
+        check(listed == exits, "its %s lists the exit codes of --help %s (%s)" % (headings[2], exits, listed))
 
 
 def main():
@@ -181,6 +241,7 @@ def main():
     check_desktop_entry(root)
     check_metainfo(root, deb)
     check_tree(root, deb)
+    check_manuals(root)
     check_control_archive(deb)
     print("%d check(s) failed" % failures if failures else "package checks passed")
     return 1 if failures else 0
