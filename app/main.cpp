@@ -28,6 +28,7 @@
 #include "ui/command_line_apply.h"
 #include "ui/outside_stop.h"
 #include "ui/window_tables.h"
+#include "ui/windows_command_line.h"
 
 namespace {
 
@@ -128,8 +129,9 @@ ui::RunPathKind KindOfRunPath(const std::wstring& path) {
 }
 
 // `args` are the arguments converted to GBK (marked inexact when a character has no GBK form),
-// `wide` the same arguments as given.
-int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args, const LPWSTR* wide) {
+// `wide` the command line as split, the program's name first.
+int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args,
+         const std::vector<std::wstring>& wide) {
     const core::DateTime now = core::CurrentTime();
     const ui::CommandLineRules rules{.windowsSpellings = true,
                                      .firstYear = core::YearOf(now),
@@ -138,7 +140,7 @@ int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args, const
     ui::CommandLine command = ui::ParseCommandLine(args, rules);
     const bool runPath = command.error == ui::CommandError::None && !command.request.help &&
                          command.request.task == ui::CommandTask::Run;
-    const std::wstring path = runPath ? FullPath(wide[command.pathArgument]) : std::wstring();
+    const std::wstring path = runPath ? FullPath(wide[command.pathArgument + 1].c_str()) : std::wstring();
     if (runPath) {
         ui::CheckRunPath(command, KindOfRunPath(path));
         command.request.path = platform::WideToGbk(path);
@@ -164,14 +166,13 @@ int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args, const
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     platform::RestrictDllSearchToSystem();
-    // The C run-time splits the command line by the system's rules before the entry is called (the
-    // arguments wmain would get).
-    const int count = __argc;
-    wchar_t** const argv = __wargv;
-    std::vector<ui::CommandArgument> args(argv != nullptr && count > 1 ? count - 1 : 0);
+    // The command line split by the C run-time's rules, in the program's own code: the arguments are
+    // the same whichever run-time the system has (ui/windows_command_line.h).
+    const std::vector<std::wstring> argv = ui::SplitWindowsCommandLine(GetCommandLineW());
+    std::vector<ui::CommandArgument> args(argv.size() - 1);
     for (size_t i = 0; i < args.size(); ++i) {
         args[i].text = platform::WideToGbk(argv[i + 1]);
         args[i].exact = platform::GbkToWide(args[i].text) == argv[i + 1];
     }
-    return Main(instance, args, argv != nullptr ? argv + 1 : nullptr);
+    return Main(instance, args, argv);
 }

@@ -38,6 +38,12 @@ echo "== Linux edition end to end: the program installed from the package (unpac
 echo "   on Xvfb with openbox, one scenario at a time"
 # Each scenario makes its own display, buses and (as root) network namespace.
 ctest --preset linux-installed
+echo "== Linux edition under AddressSanitizer and UndefinedBehaviorSanitizer, leaks checked (preset linux-asan;"
+echo "   the package keeps the release build): the Qt platform's tests, then the end-to-end scenarios"
+cmake --preset linux-asan >/dev/null
+cmake --build --preset linux-asan -j"$jobs"
+loopback_only ctest --preset linux-asan -j"$jobs" -L '^qt$'
+ctest --preset linux-asan -L '^e2e$'
 
 echo "== Windows build and its tests under Wine"
 cmake --preset windows >/dev/null

@@ -1,6 +1,6 @@
 // The parser over a C-style argument vector, for an entry that has one (the Windows program splits
-// its UTF-16 command line itself): a file of its own, so that a program that does not call it does
-// not carry it.
+// its UTF-16 command line itself, ui/windows_command_line.h): a file of its own, so that a program
+// that does not call it does not carry it.
 #include <vector>
 
 #include "ui/command_line.h"
