@@ -1828,10 +1828,13 @@ def scenario_screen_reader(args, tables):
     heard = [left for _, left in counted]
     check(len(heard) == 7 and heard[0] in (28, 29, 30) and heard[1:] == [10, 5, 4, 3, 2, 1],
           "the seconds spoken are the first line's, 10, 5, 4, 3, 2 and 1: %s" % heard)
+    # What names the time left: the countdown line, the warning's digits or its window. (The lead list's
+    # item "15秒", read as --warn 15 sets it, names no time left.)
     others = [text for _, text in spoken
-              if re.search(r"\d+秒", text) and not text.removeprefix("通知").strip().startswith("剩余时间：")
+              if re.search(r"剩余|秒后自动执行任务", text)
+              and not text.removeprefix("通知").strip().startswith("剩余时间：")
               and not re.search(re.escape(title) + r"：1[45]秒后自动执行任务", text)]
-    check(not others, "no other seconds are spoken: %s" % others)
+    check(not others, "no other time left is spoken: %s" % others)
     # The line says N seconds from N + 1 seconds left on; Orca speaks it after what it is saying already
     # (at the first line, the window it has just read out).
     for index, (at, left) in enumerate(counted):
