@@ -109,18 +109,6 @@ int RunProgram(HINSTANCE instance, const ui::CommandRequest* request, const wcha
     return code;
 }
 
-// A --run path made absolute against the caller's folder, as the system reads a path (the folder
-// changes to the program's own before the path is used).
-std::wstring FullPath(const wchar_t* path) {
-    const DWORD size = GetFullPathNameW(path, 0, nullptr, nullptr);
-    if (size == 0) return path;
-    std::wstring full(size, L'\0');
-    const DWORD length = GetFullPathNameW(path, size, full.data(), nullptr);
-    if (length == 0 || length >= size) return path;
-    full.resize(length);
-    return full;
-}
-
 ui::RunPathKind KindOfRunPath(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return ui::RunPathKind::Missing;
@@ -138,9 +126,9 @@ int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args,
                                      .now = now,
                                      .momentExists = core::LocalMomentExists};
     ui::CommandLine command = ui::ParseCommandLine(args, rules);
-    const bool runPath = command.error == ui::CommandError::None && !command.request.help &&
-                         command.request.task == ui::CommandTask::Run;
-    const std::wstring path = runPath ? FullPath(wide[command.pathArgument + 1].c_str()) : std::wstring();
+    // Made absolute against the caller's folder before the program moves to its own.
+    const bool runPath = ui::NamesRunPath(command);
+    const std::wstring path = runPath ? platform::FullPath(wide[command.pathArgument + 1]) : std::wstring();
     if (runPath) {
         ui::CheckRunPath(command, KindOfRunPath(path));
         command.request.path = platform::WideToGbk(path);

@@ -260,6 +260,11 @@ CommandLine ParseCommandLine(std::span<const CommandArgument> args, const Comman
     return result;
 }
 
+bool NamesRunPath(const CommandLine& parsed) {
+    return parsed.error == CommandError::None && !parsed.request.help &&
+           parsed.request.task == CommandTask::Run;
+}
+
 void CheckRunPath(CommandLine& parsed, RunPathKind kind) {
     if (parsed.error != CommandError::None || parsed.request.task != CommandTask::Run) return;
     switch (kind) {

@@ -102,6 +102,10 @@ constexpr int32_t kMaxCountdownHours = 9999;
 // error.
 CommandLine ParseCommandLine(std::span<const CommandArgument> args, const CommandLineRules& rules);
 
+// Whether a request read without error runs a --run path, which the entry then makes absolute and
+// checks (CheckRunPath).
+bool NamesRunPath(const CommandLine& parsed);
+
 // What the entry found at a --run path (made absolute against the caller's folder).
 enum class RunPathKind { File, Missing, Folder, NotExecutable };
 

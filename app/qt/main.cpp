@@ -187,8 +187,7 @@ int main(int argc, char** argv) {
     ui::CommandLine command = ui::ParseCommandLine(args, rules);
     // A relative --run path names a file in the caller's folder, taken before the program changes
     // folder.
-    const bool runPath = command.error == ui::CommandError::None && !command.request.help &&
-                         command.request.task == ui::CommandTask::Run;
+    const bool runPath = ui::NamesRunPath(command);
     const QByteArray path =
         runPath ? platform_qt::AbsolutePath(argv[command.pathArgument + 1]) : QByteArray();
     if (runPath) RefuseUnrunnablePath(command, path);

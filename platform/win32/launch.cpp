@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/win32/program_path.h"
 #include "platform/win32/scoped_win.h"
 #include "platform/win32/system_error.h"
 
@@ -20,16 +21,6 @@ model::RequestResult Failure(DWORD error) {
 // and the command line quotes the path).
 bool IsOneFileName(const std::wstring& path) {
     return !path.empty() && path.find_first_of(L"\r\n\"") == std::wstring::npos;
-}
-
-std::wstring FullPath(const std::wstring& path) {
-    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (size == 0) return path;
-    std::wstring full(size, L'\0');
-    const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
-    if (length == 0 || length >= size) return path;
-    full.resize(length);
-    return full;
 }
 
 bool IdentityOf(HANDLE file, BY_HANDLE_FILE_INFORMATION* info) {

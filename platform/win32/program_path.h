@@ -10,4 +10,8 @@ std::wstring ProgramPath();
 // The folder ProgramPath lies in, without a trailing separator except for a drive's root ("C:\").
 std::wstring ProgramFolder();
 
+// `path` made absolute against the current folder, as the system reads a path; `path` itself when the
+// system cannot say.
+std::wstring FullPath(const std::wstring& path);
+
 }  // namespace platform
