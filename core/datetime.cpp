@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/datetime_internal.h"
+#include "core/time_units.h"
 
 namespace core {
 namespace {
@@ -57,11 +58,11 @@ std::optional<double> DaysPerUnit(TimeUnit unit) {
 std::optional<double> UnitsPerDay(TimeUnit unit) {
     switch (unit) {
         case TimeUnit::Hour:
-            return 24.0;
+            return kHoursPerDay;
         case TimeUnit::Minute:
-            return 1440.0;
+            return kHoursPerDay * kMinutesPerHour;
         case TimeUnit::Second:
-            return 86400.0;
+            return kSecondsPerDay;
     }
     return std::nullopt;
 }
@@ -110,7 +111,8 @@ std::optional<DateTime> DateTimeFromFields(int32_t year, int32_t month, int32_t 
     int32_t dayNumber = year * 365 + year / 4 - year / 100 + year / 400 + kDaysBeforeMonth[month - 1] + day;
     if (IsLeapYear(year) && month <= 2) dayNumber -= 1;
     dayNumber -= kDayNumberOf18991230;
-    const double timeFraction = (hour * 3600 + minute * 60 + second) * kDaysPerSecond;
+    const double timeFraction =
+        (hour * kSecondsPerHour + minute * kSecondsPerMinute + second) * kDaysPerSecond;
     return dayNumber >= 0 ? dayNumber + timeFraction : dayNumber - timeFraction;
 }
 
@@ -120,7 +122,7 @@ DateTimeFields FieldsOf(DateTime value) {
     const double wholeDays = std::trunc(w);
     int32_t dayNumber = static_cast<int32_t>(wholeDays);
     const double magnitude = std::fabs(w);
-    int32_t secondOfDay = static_cast<int32_t>((magnitude - std::floor(magnitude)) * 86400.0);
+    int32_t secondOfDay = static_cast<int32_t>((magnitude - std::floor(magnitude)) * kSecondsPerDay);
 
     // A negative value counts its time of day away from zero, so rounding 23:59:59.5 or later up moves
     // |w| past the next whole number, which names the day before. The next day is meant, as for positive
@@ -129,13 +131,19 @@ DateTimeFields FieldsOf(DateTime value) {
         dayNumber = static_cast<int32_t>(std::trunc(v)) + 1;
         secondOfDay = 0;
     }
-    if (secondOfDay >= 86400) {  // not reached with doubles of the valid range; keeps the fields valid
+    if (secondOfDay >=
+        kSecondsPerDay) {  // not reached with doubles of the valid range; keeps the fields valid
         dayNumber += 1;
-        secondOfDay -= 86400;
+        secondOfDay -= kSecondsPerDay;
     }
 
     const CivilDate date = CivilFromDayNumber(dayNumber);
-    return {date.year, date.month, date.day, secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60};
+    return {date.year,
+            date.month,
+            date.day,
+            secondOfDay / kSecondsPerHour,
+            secondOfDay / kSecondsPerMinute % kMinutesPerHour,
+            secondOfDay % kSecondsPerMinute};
 }
 
 int32_t YearOf(DateTime value) {

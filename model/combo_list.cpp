@@ -1,7 +1,7 @@
 // The list rules of a combo box (model/combo_list.h).
 #include "model/combo_list.h"
 
-#include <algorithm>
+#include "model/controls_rules.h"
 
 namespace model {
 
@@ -18,12 +18,11 @@ void ComboList::Add(std::string_view text, int32_t value) {
 }
 
 void ComboList::Select(int32_t index) {
-    if (index < 0 || items_.empty()) {
-        selected_ = -1;
+    selected_ = ClampSelection(index, static_cast<int32_t>(items_.size()));
+    if (selected_ < 0) {
         text_.clear();
         return;
     }
-    selected_ = std::min(index, static_cast<int32_t>(items_.size()) - 1);
     text_ = items_[static_cast<size_t>(selected_)].text;
 }
 

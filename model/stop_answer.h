@@ -23,4 +23,8 @@ std::optional<StopAnswer> StopAnswerFromWord(std::string_view word);
 // No value for a number that is no answer (a window that does not know the request answers 0).
 std::optional<StopAnswer> StopAnswerFromNumber(int64_t number);
 
+// How long --cancel waits for each running instance's answer, in ms: an instance that has not answered
+// by then counts as unreachable.
+constexpr int32_t kStopAnswerTimeoutMs = 5000;
+
 }  // namespace model

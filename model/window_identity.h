@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/control_id.h"
 
@@ -14,8 +15,9 @@ constexpr int32_t WindowIdOf(ControlId id) {
     return kControlIdBase + static_cast<int32_t>(id);
 }
 
-// Window class names of the two top-level windows.
-constexpr wchar_t kMainWindowClass[] = L"HezhouTimer.Main";
-constexpr wchar_t kWarningWindowClass[] = L"HezhouTimer.Warning";
+// The names of the two top-level windows' kinds (ASCII), by which tools and tests outside the program
+// find them: the Windows edition's window class names, the Qt edition's object names.
+constexpr std::string_view kMainWindowClass = "HezhouTimer.Main";
+constexpr std::string_view kWarningWindowClass = "HezhouTimer.Warning";
 
 }  // namespace model

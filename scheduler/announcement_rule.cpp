@@ -1,10 +1,13 @@
 #include "scheduler/announcement_rule.h"
 
+#include "core/time_units.h"
+
 namespace scheduler {
 
 bool CountdownAnnounced(int32_t secondsLeft) {
-    if (secondsLeft > 3600) return secondsLeft % 600 == 0;
-    if (secondsLeft > 60) return secondsLeft % 60 == 0;
+    // Above an hour every ten minutes, above a minute every minute.
+    if (secondsLeft > core::kSecondsPerHour) return secondsLeft % (10 * core::kSecondsPerMinute) == 0;
+    if (secondsLeft > core::kSecondsPerMinute) return secondsLeft % core::kSecondsPerMinute == 0;
     switch (secondsLeft) {
         case 30:
         case 10:

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "core/convert.h"
+#include "core/time_units.h"
 #include "scheduler/announcement_rule.h"
 #include "scheduler/countdown_line.h"
 #include "scheduler/schedule.h"
@@ -23,8 +24,8 @@ void Schedule::CountdownTick() {
     }
     controls_.SetCaption(C::标签_倒计时显示, CountdownLine(secondsLeft));
 
-    const int32_t seconds = secondsLeft % 60;
-    const bool warn = secondsLeft <= 59 && seconds <= variables_.warningThreshold &&
+    const int32_t seconds = secondsLeft % core::kSecondsPerMinute;
+    const bool warn = secondsLeft < core::kSecondsPerMinute && seconds <= variables_.warningThreshold &&
                       controls_.SelectedItem(C::组合框_是否提示) == 0;
     bool warningAppeared = false;
     if (warn) {

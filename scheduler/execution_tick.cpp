@@ -1,4 +1,5 @@
 // The execution tick: carries out the chosen task once the target second has come.
+#include "model/program_texts.h"
 #include "scheduler/failure_message.h"
 #include "scheduler/schedule.h"
 
@@ -8,7 +9,6 @@ using C = ControlId;
 
 namespace {
 
-constexpr std::string_view kMessageBoxCaption = "禾舟定时关机1.0";
 // Events are processed for this long after the warning window is hidden, before the task, and again
 // after it, before the window returns to idle: the program's described sequence, which lets the
 // hidden window disappear from the screen before a task that may end the session.
@@ -35,7 +35,7 @@ void Schedule::ExecutionTick() {
     services_.WaitProcessingEvents(kPauseAroundTaskMs);
     CarryOutActions();
     services_.WaitProcessingEvents(kPauseAroundTaskMs);
-    ReturnToIdle();
+    ReturnToIdle(WarningOnStop::AlreadyHidden);
     taskInProgress_ = false;
 }
 
@@ -46,7 +46,7 @@ void Schedule::CarryOutActions() {
     if (controls_.Checked(C::单选框_重启计算机)) RequestSession(SessionAction::Restart);
     if (controls_.Checked(C::单选框_注销计算机)) RequestSession(SessionAction::LogOff);
     if (controls_.Checked(C::选择框_弹出信息框)) {
-        services_.ShowMessageBox(controls_.GetText(C::编辑框_自定义信息框内容), kMessageBoxCaption);
+        services_.ShowMessageBox(controls_.GetText(C::编辑框_自定义信息框内容), model::kProgramTitle);
     }
     if (controls_.Checked(C::单选框_运行文件)) Launch(controls_.GetText(C::编辑框_文件路径));
 }
@@ -56,18 +56,19 @@ void Schedule::CarryOutActions() {
 void Schedule::RequestSession(model::SessionAction action) {
     const model::RequestResult result = services_.RequestSessionAction(action, true);
     if (result.succeeded) return;
-    services_.ShowMessageBox(SessionFailureMessage(action, Detail(services_, result)), kMessageBoxCaption);
+    services_.ShowMessageBox(SessionFailureMessage(action, Detail(services_, result)), model::kProgramTitle);
 }
 
 void Schedule::Launch(const core::Text& path) {
     const model::RequestResult result = services_.LaunchProgram(path);
     if (result.succeeded) return;
-    services_.ShowMessageBox(LaunchFailureMessage(path, Detail(services_, result)), kMessageBoxCaption);
+    services_.ShowMessageBox(LaunchFailureMessage(path, Detail(services_, result)), model::kProgramTitle);
 }
 
-void Schedule::ReturnToIdle() {
+void Schedule::ReturnToIdle(WarningOnStop warning) {
     controls_.SetDisabled(C::按钮_中止, true);
     controls_.SetDisabled(C::按钮_启动, false);
+    if (warning == WarningOnStop::Hide) controls_.SetVisible(C::WarningWindow, false);
     controls_.SetPeriod(C::时钟_倒计时, model::kTimerStop);
     controls_.SetPeriod(C::时钟_定时关机, model::kTimerStop);
     controls_.SetCaption(C::标签_倒计时显示, "");

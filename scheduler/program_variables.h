@@ -13,6 +13,9 @@ constexpr int32_t kLongestWarningLead = 60;
 constexpr int32_t WarningLeadOfItem(int32_t index) {
     return kLongestWarningLead - index;
 }
+constexpr int32_t ItemOfWarningLead(int32_t seconds) {
+    return kLongestWarningLead - seconds;
+}
 
 // The state several handlers share for the whole process, outside any window.
 struct ProgramVariables {

@@ -50,7 +50,11 @@ class Schedule {
     void CarryOutActions();
     void RequestSession(model::SessionAction action);
     void Launch(const core::Text& path);
-    void ReturnToIdle();
+    // Back to idle: 中止 disabled, 启动 enabled, both timers stopped, the countdown line emptied and the
+    // keep-awake request released. A stop hides the warning window between the buttons and the timers;
+    // the execution tick has hidden it already.
+    enum class WarningOnStop { Hide, AlreadyHidden };
+    void ReturnToIdle(WarningOnStop warning);
     void KeepAwake();
     void AllowSleep();
 

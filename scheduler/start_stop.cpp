@@ -1,6 +1,8 @@
 // Start, stop, cancel and set threshold: the clicks that change the schedule.
 #include "core/convert.h"
 #include "core/datetime_text.h"
+#include "core/time_units.h"
+#include "model/program_texts.h"
 #include "scheduler/schedule.h"
 
 namespace scheduler {
@@ -10,7 +12,7 @@ using C = ControlId;
 void Schedule::Start() {
     controls_.SetDisabled(C::按钮_启动, true);
     controls_.SetDisabled(C::按钮_中止, false);
-    controls_.SetPeriod(C::时钟_定时关机, 1000);
+    controls_.SetPeriod(C::时钟_定时关机, core::kMillisecondsPerSecond);
     const ScheduleInputs inputs = ReadInputs();
     targetTime_ = TargetTime(inputs, services_.CurrentTime(), targetTime_);
     if (inputs.absolute || inputs.countdown) ShowTargetLine();
@@ -18,7 +20,7 @@ void Schedule::Start() {
         core::DateTimeDifference(targetTime_, services_.CurrentTime(), core::TimeUnit::Second);
     targetAheadAtStart_ = secondsAhead >= 1.0;
     firstLinePending_ = true;
-    controls_.SetPeriod(C::时钟_倒计时, 1000);
+    controls_.SetPeriod(C::时钟_倒计时, core::kMillisecondsPerSecond);
     // Sleeping on idle would carry the computer past the target second and the task would never run.
     KeepAwake();
 }
@@ -43,18 +45,13 @@ ScheduleInputs Schedule::ReadInputs() const {
 
 void Schedule::ShowTargetLine() {
     controls_.SetCaption(C::标签_关机时间,
-                         core::JoinTexts({"设定操作时间：", core::DateTimeToText(targetTime_)}));
+                         core::JoinTexts({model::kTargetTimePrefix, core::DateTimeToText(targetTime_)}));
 }
 
+// The target becomes the moment of the stop: a countdown started next counts from there.
 void Schedule::Stop() {
-    controls_.SetDisabled(C::按钮_中止, true);
-    controls_.SetDisabled(C::按钮_启动, false);
-    controls_.SetVisible(C::WarningWindow, false);
     targetTime_ = services_.CurrentTime();
-    controls_.SetPeriod(C::时钟_倒计时, model::kTimerStop);
-    controls_.SetPeriod(C::时钟_定时关机, model::kTimerStop);
-    controls_.SetCaption(C::标签_倒计时显示, "");
-    AllowSleep();
+    ReturnToIdle(WarningOnStop::Hide);
 }
 
 void Schedule::Cancel() {

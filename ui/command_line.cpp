@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "core/datetime.h"
+#include "core/time_units.h"
+#include "scheduler/program_variables.h"
 
 namespace ui {
 namespace {
@@ -123,21 +125,23 @@ CommandError ReadPath(std::string_view path) {
 
 // "H:MM:SS" (minutes and seconds below 60) or a number of seconds.
 CommandError ReadCountdown(std::string_view text, CommandRequest& r) {
+    using core::kSecondsPerHour;
+    using core::kSecondsPerMinute;
     int64_t f[3] = {};
     int64_t total = 0;
     if (ReadNumbers(text, "*", f)) {
         total = f[0];
-    } else if (ReadNumbers(text, "*:N:N", f) && f[1] < 60 && f[2] < 60) {
-        total = f[0] * 3600 + f[1] * 60 + f[2];  // at most 3.6e12
+    } else if (ReadNumbers(text, "*:N:N", f) && f[1] < kSecondsPerMinute && f[2] < kSecondsPerMinute) {
+        total = f[0] * kSecondsPerHour + f[1] * kSecondsPerMinute + f[2];  // at most 3.6e12
     } else {
         return CommandError::BadCountdown;
     }
     if (total == 0) return CommandError::CountdownTooShort;
-    if (total > kMaxCountdownHours * 3600 + 3599) return CommandError::CountdownTooLong;
+    if (total > (kMaxCountdownHours + 1) * kSecondsPerHour - 1) return CommandError::CountdownTooLong;
     const auto seconds = static_cast<int32_t>(total);
-    r.hours = seconds / 3600;
-    r.minutes = seconds / 60 % 60;
-    r.seconds = seconds % 60;
+    r.hours = seconds / kSecondsPerHour;
+    r.minutes = seconds / kSecondsPerMinute % core::kMinutesPerHour;
+    r.seconds = seconds % kSecondsPerMinute;
     return CommandError::None;
 }
 
@@ -217,7 +221,8 @@ CommandLine ParseCommandLine(std::span<const CommandArgument> args, const Comman
                 r.warning = option == Option::Warn ? CommandWarning::Warn : CommandWarning::NoWarn;
                 if (option == Option::NoWarn) break;
                 int64_t seconds = 0;
-                if (!ReadNumbers(value, "n", &seconds) || seconds < 1 || seconds > 60)
+                if (!ReadNumbers(value, "n", &seconds) || seconds < 1 ||
+                    seconds > scheduler::kLongestWarningLead)
                     error = CommandError::BadWarning;
                 r.warnSeconds = static_cast<int32_t>(seconds);
                 break;

@@ -2,6 +2,7 @@
 #include "ui/command_line_apply.h"
 
 #include "core/convert.h"
+#include "scheduler/program_variables.h"
 
 namespace ui {
 namespace {
@@ -86,8 +87,9 @@ CommandError ApplyCommandRequest(const CommandRequest& r, model::UserInput& inpu
     // The path box takes no typing: a path reaches it as a dropped file does.
     if (r.task == CommandTask::Run) steps.DropFiles(r.path);
     if (r.warning == CommandWarning::Warn) {
-        steps.Choose(C::组合框_是否提示, 0);                     // 是
-        steps.Choose(C::组合框_倒计时提示, 60 - r.warnSeconds);  // "60秒" down to "1秒"
+        steps.Choose(C::组合框_是否提示, 0);  // 是
+        steps.Choose(C::组合框_倒计时提示,
+                     scheduler::ItemOfWarningLead(r.warnSeconds));  // "60秒" down to "1秒"
         steps.Click(C::按钮_倒计时提示设置);
     }
     if (r.warning == CommandWarning::NoWarn) steps.Choose(C::组合框_是否提示, 1);  // 否

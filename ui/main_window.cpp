@@ -2,6 +2,8 @@
 // data the compiler builds.
 #include <string_view>
 
+#include "core/time_units.h"
+#include "model/program_texts.h"
 #include "ui/integer_input.h"
 #include "ui/warning_lead_items.h"
 #include "ui/window_tables.h"
@@ -33,7 +35,7 @@ constexpr ControlDescription kControls[] = {
      .content = "将要运行的文件拖拽到此处获得文件路径", .accessibleName = "要运行的文件",
      .disabled = true, .tabStop = true, .readOnly = true},
     {.id = C::编辑框_自定义信息框内容, .kind = K::EditBox, .parent = kGroup, .rect = {96, 68, 230, 20},
-     .content = "自定义信息框内容", .accessibleName = "信息框内容", .disabled = true, .tabStop = true},
+     .content = model::kDefaultMessageText, .accessibleName = "信息框内容", .disabled = true, .tabStop = true},
     {.id = C::单选框_运行文件, .kind = K::RadioButton, .parent = kGroup, .rect = {6, 40, 73, 24},
      .content = "运行文件", .tabStop = true, .event = EventKind::Clicked},
     {.id = C::单选框_重启计算机, .kind = K::RadioButton, .parent = kGroup, .rect = {170, 20, 81, 16},
@@ -54,7 +56,7 @@ constexpr ControlDescription kControls[] = {
     {.id = C::标签_倒计时显示, .kind = K::Label, .parent = kMain, .rect = {240, 200, 100, 20},
      .accessibleName = "剩余时间", .liveRegion = true, .align = A::Right, .textColor = model::kRed},
     {.id = C::时钟_倒计时, .kind = K::Timer, .parent = kMain, .rect = {40, 217, 32, 32},
-     .period = 1000, .event = EventKind::Tick},
+     .period = core::kMillisecondsPerSecond, .event = EventKind::Tick},
     {.id = C::标签3, .kind = K::Label, .parent = kMain, .rect = {200, 43, 104, 20},
      .content = "秒 后自动执行任务", .visible = false},
     {.id = C::标签2, .kind = K::Label, .parent = kMain, .rect = {135, 43, 25, 20},
@@ -91,13 +93,13 @@ constexpr ControlDescription kControls[] = {
      .accessibleName = "年", .tabStop = true},
     {.id = C::标签_当前时间, .kind = K::Label, .parent = kMain, .rect = {5, 4, 240, 16}},
     {.id = C::时钟1, .kind = K::Timer, .parent = kMain, .rect = {0, 217, 32, 32},
-     .period = 1000, .event = EventKind::Tick},
+     .period = core::kMillisecondsPerSecond, .event = EventKind::Tick},
     {.id = C::按钮_中止, .kind = K::PushButton, .parent = kMain, .rect = {267, 223, 75, 24},
      .content = "中止", .disabled = true, .tabStop = true, .event = EventKind::Clicked},
     {.id = C::按钮_启动, .kind = K::PushButton, .parent = kMain, .rect = {188, 222, 75, 25},
      .content = "启动", .tabStop = true, .event = EventKind::Clicked},
     {.id = C::时钟_定时关机, .kind = K::Timer, .parent = kMain, .rect = {80, 217, 32, 32},
-     .period = 1000, .event = EventKind::Tick},
+     .period = core::kMillisecondsPerSecond, .event = EventKind::Tick},
     {.id = C::分组框1, .kind = K::GroupBox, .parent = kMain, .rect = {8, 69, 336, 99},
      .content = "选择要执行的任务"},
     {.id = C::拖放对象1, .kind = K::FileDropTarget, .parent = kMain, .rect = {88, 217, 32, 32},
@@ -113,7 +115,7 @@ constexpr ControlDescription kControls[] = {
 // clang-format on
 
 constexpr WindowDescription kWindow{
-    .id = kMain, .title = "禾舟定时关机1.0", .outerWidth = 357, .outerHeight = 284, .controls = kControls};
+    .id = kMain, .title = model::kProgramTitle, .outerWidth = 357, .outerHeight = 284, .controls = kControls};
 
 }  // namespace
 

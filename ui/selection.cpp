@@ -1,5 +1,7 @@
 #include "ui/selection.h"
 
+#include "model/program_texts.h"
+
 namespace ui {
 
 using model::ControlId;
@@ -48,7 +50,7 @@ bool OnSelectionClicked(ControlId clicked, model::Controls& controls, model::Win
                 return true;
             }
             controls.SetDisabled(C::编辑框_自定义信息框内容, true);
-            controls.SetText(C::编辑框_自定义信息框内容, "自定义信息框内容");
+            controls.SetText(C::编辑框_自定义信息框内容, model::kDefaultMessageText);
             return true;
         default:
             return false;

@@ -15,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "model/controls_rules.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/announcement_view.h"
 #include "platform/qt/fonts.h"
@@ -76,10 +77,6 @@ class ListItemDelegate final : public QStyledItemDelegate {
     }
 };
 
-// The closed field plus the open list of a combo box span at least 160 pixels: the list shows as
-// many items as fit below a field of the row's height.
-constexpr int32_t kComboTotalHeight = 160;
-
 QComboBox* MakeCombo(const model::ControlDescription& row, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     // Before anything changes in it: the first change makes Qt build the interface it is read through.
@@ -90,7 +87,8 @@ QComboBox* MakeCombo(const model::ControlDescription& row, QWidget* parent) {
     if (combo->isEditable()) combo->setCompleter(nullptr);
     combo->setItemDelegate(new ListItemDelegate(combo));
     const int itemHeight = QFontMetrics(ProgramFont(row.font)).height() + 1;
-    combo->setMaxVisibleItems(std::max(1, (kComboTotalHeight - row.rect.height) / itemHeight));
+    // The closed field and the open list span the same pixels as a Windows list's.
+    combo->setMaxVisibleItems(model::VisibleListItems(row.rect.height, itemHeight));
     combo->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The list's selected item is the chosen one also while the list is closed, as a Windows list's
     // is: a screen reader finds the choice among the items.
@@ -105,7 +103,7 @@ QComboBox* MakeCombo(const model::ControlDescription& row, QWidget* parent) {
         selection->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
     });
     for (std::string_view item : row.items) combo->addItem(GbkToQString(item), 0);
-    combo->setCurrentIndex(row.selected < combo->count() ? row.selected : combo->count() - 1);
+    combo->setCurrentIndex(model::ClampSelection(row.selected, combo->count()));
     return combo;
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "model/controls_rules.h"
 #include "platform/qt/native_text.h"
 #include "platform/qt/program_windows.h"
 
@@ -130,12 +131,12 @@ int32_t ProgramWindows::SelectedItem(ControlId id) const {
 void ProgramWindows::SetSelectedItem(ControlId id, int32_t index) {
     auto* combo = qobject_cast<QComboBox*>(Widget(id));
     if (combo == nullptr) return;
-    if (index < 0 || combo->count() <= 0) {
+    const int32_t clamped = model::ClampSelection(index, combo->count());
+    if (clamped < 0) {
         combo->setCurrentIndex(-1);
         if (combo->isEditable()) combo->setEditText(QString());
         return;
     }
-    const int clamped = std::min(index, combo->count() - 1);
     combo->setCurrentIndex(clamped);
     // A selection writes the item into the field even when the index did not change.
     if (combo->isEditable()) combo->setEditText(combo->itemText(clamped));
@@ -174,14 +175,15 @@ int32_t ProgramWindows::Period(ControlId id) const {
 void ProgramWindows::SetPeriod(ControlId id, int32_t milliseconds) {
     ControlRecord* record = Find(id);
     if (record == nullptr || record->row == nullptr || record->row->kind != model::ControlKind::Timer) return;
-    const int32_t period = std::max(milliseconds, 0);
-    if (period == record->period) return;  // same period: a running timer keeps its phase
-    record->period = period;
+    const model::TimerWrite write = model::NextTimerPeriod(record->period, milliseconds);
+    if (write.action == model::TimerWrite::Action::Keep) return;
+    record->period = write.period;
     record->running = false;
     record->tickQueued = false;
     if (record->timer != nullptr) record->timer->stop();
     // A timer of a window that is gone is never armed again.
-    if (period > 0 && Widget(record->window) != nullptr) ArmTimer(*record, period);
+    if (write.action == model::TimerWrite::Action::Restart && Widget(record->window) != nullptr)
+        ArmTimer(*record, write.period);
 }
 
 void ProgramWindows::Announce(ControlId id) {

@@ -1,7 +1,8 @@
+// The colours controls and windows are drawn in: the rule's roles (model/color_roles.h) read from the
+// table or the desktop's palette.
 #include "platform/qt/draw_colors.h"
 
-#include <algorithm>
-#include <cmath>
+#include "model/color_roles.h"
 
 namespace platform::qt {
 namespace {
@@ -10,65 +11,61 @@ QColor ColorOf(model::Rgb color) {
     return QColor(color.r, color.g, color.b);
 }
 
-// Relative luminance (WCAG 2).
-double Luminance(const QColor& color) {
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
-           0.0722 * channel(color.blueF());
+model::Rgb RgbOf(const QColor& color) {
+    return {static_cast<uint8_t>(color.red()), static_cast<uint8_t>(color.green()),
+            static_cast<uint8_t>(color.blue())};
 }
 
-QColor Blend(const QColor& from, const QColor& to, double share) {
-    const auto mix = [share](double a, double b) { return a + (b - a) * share; };
-    return QColor::fromRgbF(static_cast<float>(mix(from.redF(), to.redF())),
-                            static_cast<float>(mix(from.greenF(), to.greenF())),
-                            static_cast<float>(mix(from.blueF(), to.blueF())));
+QColor Active(const QPalette& desktop, QPalette::ColorRole role) {
+    return desktop.color(QPalette::Active, role);
 }
 
-constexpr double kLeastContrast = 3.0;    // what a disabled text or an edge must reach
-constexpr double kBlendedContrast = 4.5;  // what a blended disabled colour is made to reach
+QColor ColorOf(model::ColorRole role, model::Rgb table, const QPalette& desktop) {
+    switch (role) {
+        case model::ColorRole::TableText:
+        case model::ColorRole::TableBackground:
+            return ColorOf(table);
+        case model::ColorRole::WindowText:
+            return Active(desktop, QPalette::WindowText);
+        case model::ColorRole::Window:
+            return Active(desktop, QPalette::Window);
+        case model::ColorRole::HighlightText:
+            return Active(desktop, QPalette::HighlightedText);
+        case model::ColorRole::Highlight:
+            return Active(desktop, QPalette::Highlight);
+        case model::ColorRole::GrayText:
+            return DisabledColor(desktop);
+        case model::ColorRole::System:
+            return QColor();  // invalid: the widget's own palette decides
+    }
+    return QColor();
+}
 
 }  // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
-    const double x = Luminance(a);
-    const double y = Luminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+    return model::ContrastRatio(RgbOf(a), RgbOf(b));
 }
 
 bool IsHighContrast(const QPalette& desktop) {
-    return ContrastRatio(desktop.color(QPalette::Active, QPalette::Window),
-                         desktop.color(QPalette::Active, QPalette::WindowText)) >= 19.0;
+    return model::IsHighContrastPair(RgbOf(Active(desktop, QPalette::Window)),
+                                     RgbOf(Active(desktop, QPalette::WindowText)));
 }
 
 QColor DisabledColor(const QPalette& desktop) {
-    const QColor window = desktop.color(QPalette::Active, QPalette::Window);
-    const QColor given = desktop.color(QPalette::Disabled, QPalette::WindowText);
-    if (ContrastRatio(given, window) >= kLeastContrast) return given;
-    const QColor text = desktop.color(QPalette::Active, QPalette::WindowText);
-    // The contrast grows with the share of the text colour: the least share that reaches it.
-    double low = 0.0;
-    double high = 1.0;
-    for (int step = 0; step < 16; ++step) {
-        const double middle = (low + high) / 2;
-        (ContrastRatio(Blend(window, text, middle), window) >= kBlendedContrast ? high : low) = middle;
-    }
-    return Blend(window, text, high);
+    return ColorOf(model::ReadableDisabledColor(
+        RgbOf(desktop.color(QPalette::Disabled, QPalette::WindowText)),
+        RgbOf(Active(desktop, QPalette::Window)), RgbOf(Active(desktop, QPalette::WindowText))));
 }
 
 DrawColors ControlColors(model::Rgb text, model::Rgb background, bool highContrast, const QPalette& desktop) {
-    if (!highContrast) return {ColorOf(text), ColorOf(background), ColorOf(background), QColor()};
-    const QColor window = desktop.color(QPalette::Active, QPalette::Window);
-    if (text == model::kBlack)
-        return {desktop.color(QPalette::Active, QPalette::WindowText), window, window,
-                DisabledColor(desktop)};
-    return {desktop.color(QPalette::Active, QPalette::HighlightedText),
-            desktop.color(QPalette::Active, QPalette::Highlight), window, DisabledColor(desktop)};
+    const model::ControlColorRoles roles = model::ColorRolesOf(text, highContrast);
+    return {ColorOf(roles.text, text, desktop), ColorOf(roles.textBackground, background, desktop),
+            ColorOf(roles.fill, background, desktop), ColorOf(roles.disabled, background, desktop)};
 }
 
 QColor WindowColor(model::Rgb background, bool highContrast, const QPalette& desktop) {
-    return highContrast ? desktop.color(QPalette::Active, QPalette::Window) : ColorOf(background);
+    return ColorOf(model::WindowColorRole(highContrast), background, desktop);
 }
 
 }  // namespace platform::qt

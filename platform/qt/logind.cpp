@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cerrno>
 
+#include "platform/qt/inhibitor_texts.h"
 #include "platform/qt/system_error.h"
 
 namespace platform::qt {
@@ -106,8 +107,7 @@ void Logind::HoldIdleInhibitor() {
     const uint64_t generation = ++generation_;
     if (!bus_.isConnected()) return;
     QDBusMessage call = ManagerCall(QStringLiteral("Inhibit"));
-    call << QStringLiteral("idle") << QStringLiteral("禾舟定时关机")
-         << QStringLiteral("定时任务等待执行：到时间前电脑不在空闲时睡眠") << QStringLiteral("block");
+    call << QStringLiteral("idle") << InhibitorWho() << InhibitorWhy() << QStringLiteral("block");
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, generation](QDBusPendingCallWatcher* done) {

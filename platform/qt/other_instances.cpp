@@ -7,8 +7,6 @@
 namespace platform::qt {
 namespace {
 
-constexpr int kStopTimeoutMs = 5000;
-
 const QString kStopMethod = QStringLiteral("Stop");
 
 InstanceReply ReplyOf(qint64 pid, const QDBusMessage& reply) {
@@ -82,7 +80,7 @@ std::vector<InstanceReply> StopOtherInstances(const QDBusConnection& bus) {
         const qint64 pid = name.mid(qstrlen(kInstanceNamePrefix)).toLongLong();
         const QDBusMessage call = QDBusMessage::createMethodCall(
             name, QLatin1String(kInstancePath), QLatin1String(kInstanceInterface), kStopMethod);
-        replies.push_back(ReplyOf(pid, bus.call(call, QDBus::BlockWithGui, kStopTimeoutMs)));
+        replies.push_back(ReplyOf(pid, bus.call(call, QDBus::BlockWithGui, model::kStopAnswerTimeoutMs)));
     }
     return replies;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/accessible_name.h"
+#include "model/controls_rules.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/control_kinds.h"
 #include "platform/qt/draw_colors.h"
@@ -38,10 +39,7 @@ class ControlEvent final : public QEvent {
     ControlId id;
 };
 
-bool IsValidControl(ControlId id) {
-    const auto value = static_cast<int32_t>(id);
-    return value >= 0 && value < model::kControlCount;
-}
+using model::IsValidControl;
 
 }  // namespace
 
@@ -134,24 +132,16 @@ QWidget* ProgramWindows::Load(const model::WindowDescription& description) {
 
 void ProgramWindows::CreateControls(const WindowRecord& window) {
     const auto& rows = window.description->controls;
-    // A group box may come after the controls placed in it: create the parents first.
-    auto isParent = [&](const model::ControlDescription& row) {
-        return std::any_of(rows.begin(), rows.end(),
-                           [&](const auto& other) { return other.parent == row.id; });
-    };
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& row : rows) {
-            if (isParent(row) != (pass == 0) || !IsValidControl(row.id) || !HasWidget(row.kind)) continue;
-            QWidget* parent =
-                row.parent == window.description->id ? window.client.data() : Widget(row.parent);
-            if (parent == nullptr) continue;
-            QWidget* widget = MakeControl(
-                row, parent, ControlColors(row.textColor, row.background, highContrast_, desktopPalette_));
-            controls_[static_cast<size_t>(row.id)].widget = widget;
-            UpdateAccessibleName(controls_[static_cast<size_t>(row.id)]);
-            ConnectEvents(row, widget);
-        }
-    }
+    model::ForEachInCreationOrder(rows, [&](size_t, const model::ControlDescription& row) {
+        if (!HasWidget(row.kind)) return;
+        QWidget* parent = row.parent == window.description->id ? window.client.data() : Widget(row.parent);
+        if (parent == nullptr) return;
+        QWidget* widget = MakeControl(
+            row, parent, ControlColors(row.textColor, row.background, highContrast_, desktopPalette_));
+        controls_[static_cast<size_t>(row.id)].widget = widget;
+        UpdateAccessibleName(controls_[static_cast<size_t>(row.id)]);
+        ConnectEvents(row, widget);
+    });
     // Stacking: an earlier row lies above a later one among controls of the same parent.
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         if (QWidget* widget = IsValidControl(row->id) ? Widget(row->id) : nullptr) widget->raise();

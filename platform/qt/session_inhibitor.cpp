@@ -6,11 +6,13 @@
 #include <QDBusPendingReply>
 #include <QVariantMap>
 
+#include "platform/qt/inhibitor_texts.h"
+
 namespace platform::qt {
 namespace {
 
-const QString kReason = QStringLiteral("定时任务等待执行：到时间前电脑不在空闲时睡眠");
-const QString kAppName = QStringLiteral("禾舟定时关机");
+const QString kReason = InhibitorWhy();
+const QString kAppName = InhibitorWho();
 const QString kAppId = QStringLiteral("hezhou-timer");  // the desktop entry's name
 constexpr uint32_t kIdleFlag = 8;                       // the portal's and GNOME's "idle"
 

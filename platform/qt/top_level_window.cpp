@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QScreen>
 
+#include "model/window_identity.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/native_text.h"
 #include "platform/qt/program_windows.h"
@@ -20,8 +21,9 @@ QSize ClientSizeOf(const model::WindowDescription& description) {
 TopLevelWindow::TopLevelWindow(ProgramWindows& owner, const model::WindowDescription& description)
     : owner_(owner), id_(description.id), clientArea_(this) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QString::fromLatin1(
-        description.id == model::ControlId::MainWindow ? "HezhouTimer.Main" : "HezhouTimer.Warning"));
+    const std::string_view name =
+        description.id == model::ControlId::MainWindow ? model::kMainWindowClass : model::kWarningWindowClass;
+    setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     setWindowTitle(GbkToQString(description.title));
     setFont(ProgramFont({}));
     setAutoFillBackground(true);

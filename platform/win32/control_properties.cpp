@@ -1,6 +1,5 @@
 // The control properties (model::Controls) over the real windows: ProgramWindows' reads and writes.
-#include <algorithm>
-
+#include "model/controls_rules.h"
 #include "model/window_identity.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/native_text.h"
@@ -104,13 +103,8 @@ void ProgramWindows::SetSelectedItem(ControlId id, int32_t index) {
     if (model::ComboList* list = UnbuiltList(id)) return list->Select(index);
     HWND hwnd = ControlWindow(id);
     if (hwnd == nullptr) return;
-    const LRESULT count = SendMessageW(hwnd, CB_GETCOUNT, 0, 0);
-    if (index < 0 || count <= 0) {
-        SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-        return;
-    }
-    const LRESULT clamped = std::min<LRESULT>(index, count - 1);
-    SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(clamped), 0);
+    const auto count = static_cast<int32_t>(SendMessageW(hwnd, CB_GETCOUNT, 0, 0));
+    SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(model::ClampSelection(index, count)), 0);
 }
 
 void ProgramWindows::AddItem(ControlId id, std::string_view text, int32_t value) {
@@ -147,15 +141,15 @@ int32_t ProgramWindows::Period(ControlId id) const {
 void ProgramWindows::SetPeriod(ControlId id, int32_t milliseconds) {
     ControlRecord* record = Find(id);
     if (record == nullptr || record->row == nullptr || record->row->kind != model::ControlKind::Timer) return;
-    const int32_t period = std::max(milliseconds, 0);
-    if (period == record->period) return;  // same period: a running timer keeps its phase
+    const model::TimerWrite write = model::NextTimerPeriod(record->period, milliseconds);
+    if (write.action == model::TimerWrite::Action::Keep) return;
     HWND owner = Handle(record->window);
     const auto timerId = static_cast<UINT_PTR>(model::WindowIdOf(id));
-    record->period = period;
+    record->period = write.period;
     if (record->running && owner != nullptr) KillTimer(owner, timerId);
     record->running = false;
-    if (period > 0 && owner != nullptr) {
-        SetTimer(owner, timerId, static_cast<UINT>(period), nullptr);
+    if (write.action == model::TimerWrite::Action::Restart && owner != nullptr) {
+        SetTimer(owner, timerId, static_cast<UINT>(write.period), nullptr);
         record->running = true;  // counts as running even if arming failed
     }
 }

@@ -7,16 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "model/window_identity.h"
 #include "platform/win32/private_messages.h"
 #include "platform/win32/program_path.h"
 #include "platform/win32/scoped_win.h"
+#include "platform/win32/window_class_names.h"
 
 namespace platform::win32 {
 
 namespace {
-
-constexpr UINT kAnswerTimeoutMs = 5000;
 
 std::wstring FileNameOf(const std::wstring& path) {
     const size_t separator = path.find_last_of(L"\\/");
@@ -33,7 +31,7 @@ BOOL CALLBACK CollectMainWindow(HWND window, LPARAM context) {
     DWORD pid = 0;
     GetWindowThreadProcessId(window, &pid);
     if (pid != GetCurrentProcessId() && GetClassNameW(window, className, 64) > 0 &&
-        std::wstring_view(className) == model::kMainWindowClass)
+        std::wstring_view(className) == kMainWindowClass)
         reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
     return TRUE;
 }
@@ -61,8 +59,8 @@ bool ImageFileName(DWORD pid, std::wstring* name, DWORD* error) {
 InstanceReply AskOne(HWND window, DWORD pid) {
     DWORD_PTR result = 0;
     SetLastError(ERROR_SUCCESS);
-    if (!SendMessageTimeoutW(window, kStopRequestMessage, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs,
-                             &result)) {
+    if (!SendMessageTimeoutW(window, kStopRequestMessage, 0, 0, SMTO_ABORTIFHUNG,
+                             static_cast<UINT>(model::kStopAnswerTimeoutMs), &result)) {
         const DWORD error = GetLastError();
         return {pid, std::nullopt, error != ERROR_SUCCESS ? error : static_cast<DWORD>(ERROR_TIMEOUT)};
     }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/controls_rules.h"
 #include "model/dpi_scale.h"
 #include "model/window_identity.h"
 #include "platform/win32/accessibility.h"
@@ -23,20 +24,14 @@ namespace {
 
 using model::ControlKind;
 
-bool IsValidControl(ControlId id) {
-    const auto value = static_cast<int32_t>(id);
-    return value >= 0 && value < model::kControlCount;
-}
+using model::IsValidControl;
 
-// A combo box's window is as tall as the field and its open list together: at least 160 pixels at
-// 96 DPI, so that the list shows several items.
-constexpr int32_t kComboTotalHeight = 160;
-
-// The row's place at `dpi`, with a combo box's total height.
+// The row's place at `dpi`. A combo box's window is as tall as the field and its open list together:
+// Windows shows as many items as fit in it.
 model::Rect PlaceAtDpi(const model::ControlDescription& row, int32_t dpi) {
     model::Rect place = model::ScaleToDpi(row.rect, dpi);
     if (model::IsComboBox(row.kind))
-        place.height = std::max(place.height, model::ScaleToDpi(kComboTotalHeight, dpi));
+        place.height = std::max(place.height, model::ScaleToDpi(model::kComboListSpan, dpi));
     return place;
 }
 
@@ -156,21 +151,13 @@ void ProgramWindows::CreateControls(const TopLevelWindow& window) {
     const model::WindowDescription& description = *window.Description();
     const auto& rows = description.controls;
     const std::vector<DWORD> groupStyles = GroupStyles(description);
-    // A group box may come after the controls placed in it: create the parents first.
-    auto isParent = [&](const model::ControlDescription& row) {
-        return std::any_of(rows.begin(), rows.end(),
-                           [&](const auto& other) { return other.parent == row.id; });
-    };
-    for (size_t pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const auto& row = rows[i];
-            if (isParent(row) != (pass == 0) || !IsValidControl(row.id) || !HasWindow(row.kind)) continue;
-            HWND parent = row.parent == description.id ? window.Hwnd() : ControlWindow(row.parent);
-            if (parent == nullptr) continue;
-            HWND hwnd = CreateControl(row, parent, groupStyles[i], window.Dpi());
-            controls_[static_cast<size_t>(row.id)].hwnd = hwnd;
-        }
-    }
+    model::ForEachInCreationOrder(rows, [&](size_t i, const model::ControlDescription& row) {
+        if (!HasWindow(row.kind)) return;
+        HWND parent = row.parent == description.id ? window.Hwnd() : ControlWindow(row.parent);
+        if (parent == nullptr) return;
+        HWND hwnd = CreateControl(row, parent, groupStyles[i], window.Dpi());
+        controls_[static_cast<size_t>(row.id)].hwnd = hwnd;
+    });
 }
 
 HWND ProgramWindows::CreateControl(const model::ControlDescription& row, HWND parent, DWORD extraStyle,

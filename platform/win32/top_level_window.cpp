@@ -3,12 +3,12 @@
 #include "platform/win32/top_level_window.h"
 
 #include "model/dpi_scale.h"
-#include "model/window_identity.h"
 #include "platform/win32/display_scale.h"
 #include "platform/win32/draw_colors.h"
 #include "platform/win32/native_text.h"
 #include "platform/win32/private_messages.h"
 #include "platform/win32/program_windows.h"
+#include "platform/win32/window_class_names.h"
 #include "resources/resource_ids.h"
 
 namespace platform::win32 {
@@ -16,7 +16,7 @@ namespace {
 
 bool RegisterClasses() {
     HINSTANCE module = GetModuleHandleW(nullptr);
-    for (const wchar_t* name : {model::kMainWindowClass, model::kWarningWindowClass}) {
+    for (const wchar_t* name : {kMainWindowClass, kWarningWindowClass}) {
         WNDCLASSEXW wc{};
         wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         wc.hIcon = LoadIconW(module, MAKEINTRESOURCEW(IDI_APP));
@@ -59,7 +59,7 @@ bool TopLevelWindow::Create(const model::WindowDescription& description) {
     const bool isMain = description.id == model::ControlId::MainWindow;
     RECT rect = CentredRect(model::ScaleToDpi(description.outerWidth, dpi_),
                             model::ScaleToDpi(description.outerHeight, dpi_));
-    if (CreateAttached(exStyle, isMain ? model::kMainWindowClass : model::kWarningWindowClass,
+    if (CreateAttached(exStyle, isMain ? kMainWindowClass : kWarningWindowClass,
                        GbkToWide(description.title).c_str(), style, rect.left, rect.top,
                        rect.right - rect.left, rect.bottom - rect.top, nullptr, 0) == nullptr)
         return false;

@@ -15,6 +15,7 @@
 
 #include "model/control_id.h"
 #include "model/window_identity.h"
+#include "platform/win32/window_class_names.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ HWND Control(HWND window, ControlId id) {
 // Starts an hour's countdown in the running program, as a user would with three clicks and a number.
 int StartPendingCountdown() {
     HWND window = nullptr;
-    for (int i = 0; i < 200 && (window = FindWindowW(model::kMainWindowClass, nullptr)) == nullptr; ++i)
+    for (int i = 0; i < 200 && (window = FindWindowW(platform::win32::kMainWindowClass, nullptr)) == nullptr;
+         ++i)
         Sleep(50);
     if (window == nullptr || !IsWindowVisible(window)) return 1;
     SendMessageW(Control(window, ControlId::单选框_倒计时), BM_CLICK, 0, 0);
@@ -136,11 +138,11 @@ int wmain(int argc, wchar_t** argv) {
     }
 
     // A first start of each warms the prefix's caches; it is not counted.
-    StartupMs(program, L"", model::kMainWindowClass);
+    StartupMs(program, L"", platform::win32::kMainWindowClass);
     StartupMs(minimal, L"", L"HezhouBench.Minimal");
     std::vector<double> programMs, minimalMs;
     for (int i = 0; i < runs; ++i) {
-        programMs.push_back(StartupMs(program, L"", model::kMainWindowClass));
+        programMs.push_back(StartupMs(program, L"", platform::win32::kMainWindowClass));
         minimalMs.push_back(StartupMs(minimal, L"", L"HezhouBench.Minimal"));
     }
     const Summary p = Summarize(programMs);

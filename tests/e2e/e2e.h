@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/control_id.h"
+#include "platform/win32/window_class_names.h"
 
 namespace e2e {
 

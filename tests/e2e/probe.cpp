@@ -114,9 +114,10 @@ ControlId ControlOfWindow(HWND hwnd) {
         HWND parent = GetAncestor(h, GA_PARENT);
         if (parent == nullptr) break;
         const std::wstring parentClass = ClassOf(parent);
-        const bool onWindow = parentClass == L"HezhouTimer.Main" || parentClass == L"HezhouTimer.Warning";
-        const bool inGroup = GetDlgCtrlID(parent) == 1000 + static_cast<int>(ControlId::分组框1) &&
-                             ClassOf(GetAncestor(parent, GA_PARENT)) == L"HezhouTimer.Main";
+        const bool onWindow = parentClass == platform::win32::kMainWindowClass ||
+                              parentClass == platform::win32::kWarningWindowClass;
+        const bool inGroup = GetDlgCtrlID(parent) == model::WindowIdOf(ControlId::分组框1) &&
+                             ClassOf(GetAncestor(parent, GA_PARENT)) == platform::win32::kMainWindowClass;
         if ((onWindow || inGroup) && IsControlId(GetDlgCtrlID(h))) {
             return static_cast<ControlId>(GetDlgCtrlID(h) - 1000);
         }

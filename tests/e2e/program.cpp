@@ -79,7 +79,7 @@ bool Program::Launch(const std::wstring& exe, const std::wstring& currentDirecto
     WaitFor(
         [&] {
             madeAWindow = madeAWindow || !TopWindowsOf(pid_, nullptr).empty();
-            for (HWND w : TopWindowsOf(pid_, L"HezhouTimer.Main")) {
+            for (HWND w : TopWindowsOf(pid_, platform::win32::kMainWindowClass)) {
                 if (IsWindowVisible(w)) main_ = w;
             }
             return main_ != nullptr || WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
@@ -126,7 +126,7 @@ Program Program::Attach() {
     Program program;
     WaitFor(
         [&] {
-            for (HWND w : TopWindowsOf(0, L"HezhouTimer.Main")) {
+            for (HWND w : TopWindowsOf(0, platform::win32::kMainWindowClass)) {
                 if (IsWindowVisible(w)) program.main_ = w;
             }
             return program.main_ != nullptr;
@@ -173,7 +173,7 @@ HWND Program::Control(ControlId id) const {
 }
 
 HWND Program::Warning() const {
-    const std::vector<HWND> found = TopWindowsOf(pid_, L"HezhouTimer.Warning");
+    const std::vector<HWND> found = TopWindowsOf(pid_, platform::win32::kWarningWindowClass);
     return found.empty() ? nullptr : found.front();
 }
 

@@ -151,7 +151,7 @@ class Run {
 
   private:
     void NoteMainWindow() {
-        if (!TopWindowsOf(pid_, L"HezhouTimer.Main").empty()) madeMainWindow_ = true;
+        if (!TopWindowsOf(pid_, platform::win32::kMainWindowClass).empty()) madeMainWindow_ = true;
     }
 
     HANDLE process_ = nullptr;
@@ -372,10 +372,10 @@ int CommandLineRefused(const Arguments& args) {
     WNDCLASSW impostorClass{};
     impostorClass.lpfnWndProc = ImpostorProc;
     impostorClass.hInstance = GetModuleHandleW(nullptr);
-    impostorClass.lpszClassName = L"HezhouTimer.Main";
+    impostorClass.lpszClassName = platform::win32::kMainWindowClass;
     RegisterClassW(&impostorClass);
-    HWND impostor = CreateWindowExW(0, L"HezhouTimer.Main", L"impostor", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
-                                    nullptr, impostorClass.hInstance, nullptr);
+    HWND impostor = CreateWindowExW(0, platform::win32::kMainWindowClass, L"impostor", WS_OVERLAPPED, 0, 0,
+                                    10, 10, nullptr, nullptr, impostorClass.hInstance, nullptr);
     Check(impostor != nullptr, L"a window of the program's class in the driver");
     {
         Run cancel(args.exe, L"--cancel");
@@ -386,7 +386,7 @@ int CommandLineRefused(const Arguments& args) {
         Check(!impostorAsked, L"the window in a process of another name was not asked");
     }
     DestroyWindow(impostor);
-    UnregisterClassW(L"HezhouTimer.Main", impostorClass.hInstance);
+    UnregisterClassW(platform::win32::kMainWindowClass, impostorClass.hInstance);
     return FailureCount() == 0 ? 0 : 1;
 }
 

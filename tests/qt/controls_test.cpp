@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "tests/helpers/controls_contract_cases.h"
 #include "tests/qt/runtime_fixture.h"
 
 namespace qt_tests {
@@ -16,14 +17,11 @@ void Fill(platform::qt::ProgramWindows& runtime, ControlId list, int count) {
     for (int i = 1; i <= count; ++i) runtime.AddItem(list, std::to_string(i), i);
 }
 
-TEST_F(RuntimeTest, ListsKeepOrderClampSelectionsAndShowTheChoiceInTheirField) {
+TEST_F(RuntimeTest, ListsKeepTheirOrderAndShowSeveralItems) {
     for (ControlId list :
          {ControlId::组合框_年, ControlId::组合框_日}) {  // a drop-down list, an editable one
         SCOPED_TRACE(model::ControlName(list).data());
-        // Adding items selects none and leaves the field empty.
         Fill(*runtime, list, 30);
-        EXPECT_EQ(runtime->SelectedItem(list), -1);
-        EXPECT_EQ(runtime->GetText(list), "");
         auto* combo = qobject_cast<QComboBox*>(runtime->Widget(list));
         EXPECT_EQ(combo->itemText(0), QStringLiteral("1"));
         EXPECT_EQ(combo->itemText(29), QStringLiteral("30"));
@@ -34,23 +32,15 @@ TEST_F(RuntimeTest, ListsKeepOrderClampSelectionsAndShowTheChoiceInTheirField) {
         EXPECT_EQ(combo->maxVisibleItems(), 140 / itemHeight);
         EXPECT_EQ(combo->view()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 
-        struct Case {
-            int32_t write;
-            int32_t selected;
-            const char* text;
-        };
-        for (const Case& c :
-             {Case{4, 4, "5"}, Case{40, 29, "30"}, Case{-1, -1, ""}, Case{0, 0, "1"}, Case{-7, -1, ""}}) {
-            runtime->SetSelectedItem(list, c.write);
-            EXPECT_EQ(runtime->SelectedItem(list), c.selected) << "after writing " << c.write;
-            EXPECT_EQ(runtime->GetText(list), c.text) << "after writing " << c.write;
-        }
         runtime->Clear(list);
         EXPECT_EQ(combo->count(), 0);
-        EXPECT_EQ(runtime->GetText(list), "");
-        runtime->SetSelectedItem(list, 3);
-        EXPECT_EQ(runtime->SelectedItem(list), -1);
     }
+}
+
+// The contract's cases (tests/helpers/controls_contract_cases.h), which the simulated and the Win32
+// controls run too.
+TEST_F(RuntimeTest, FollowsTheControlsContract) {
+    contract::RunControlsContract(*runtime);
 }
 
 TEST_F(RuntimeTest, TypingIntoAnEditableListNeitherAddsNorChoosesAnItem) {
@@ -125,21 +115,18 @@ TEST_F(RuntimeTest, NumberBoxesDropOtherCharactersAndShowPlainNumbersWhenLeft) {
     }
 }
 
-TEST_F(RuntimeTest, PeriodsFollowTheTimerRules) {
+TEST_F(RuntimeTest, StoppedTimersTickNoMore) {
     // Stored with 1000 in the table: running from the load.
     EXPECT_EQ(runtime->Period(ControlId::时钟1), 1000);
-    for (int32_t stop : {model::kTimerStop, model::kTimerStopAlt, 0}) {
-        runtime->SetPeriod(ControlId::时钟_倒计时, 1000);
-        runtime->SetPeriod(ControlId::时钟_倒计时, stop);
-        EXPECT_EQ(runtime->Period(ControlId::时钟_倒计时), 0) << stop;
-    }
-    runtime->SetPeriod(ControlId::时钟_定时关机, model::kTimerStop);
-    runtime->SetPeriod(ControlId::时钟1, model::kTimerStop);
+    const struct {
+        ControlId timer;
+        int32_t stop;
+    } stops[] = {{ControlId::时钟_倒计时, 0},
+                 {ControlId::时钟_定时关机, model::kTimerStop},
+                 {ControlId::时钟1, model::kTimerStopAlt}};
+    for (const auto& s : stops) runtime->SetPeriod(s.timer, s.stop);
     QTest::qWait(1300);
     EXPECT_TRUE(sink.heard.empty());
-    // A write to a control that is not a timer changes nothing.
-    runtime->SetPeriod(ControlId::按钮_启动, 500);
-    EXPECT_EQ(runtime->Period(ControlId::按钮_启动), 0);
 }
 
 }  // namespace

@@ -6,37 +6,25 @@
 
 #include "platform/win32/native_text.h"
 #include "runtime_fixture.h"
+#include "tests/helpers/controls_contract_cases.h"
 
 namespace runtime_test {
 namespace {
 
 class ControlsTest : public RuntimeTest {};
 
-TEST_F(ControlsTest, SelectedItemIsClampedOnARealList) {
+// The contract's cases (tests/helpers/controls_contract_cases.h), which the simulated and the Qt
+// controls run too.
+TEST_F(ControlsTest, FollowsTheControlsContract) {
+    contract::RunControlsContract(*runtime);
+}
+
+TEST_F(ControlsTest, ListItemsCarryTheirValuesAndClearingEmptiesTheRealList) {
     const ControlId list = ControlId::组合框_年;
-    for (int32_t index : {0, 5, -1}) {
-        runtime->SetSelectedItem(list, index);
-        EXPECT_EQ(runtime->SelectedItem(list), -1) << "empty list, index " << index;
-    }
     for (int i = 0; i < 30; ++i) runtime->AddItem(list, std::to_string(2000 + i), i);
     EXPECT_EQ(SendMessageW(Control(list), CB_GETITEMDATA, 7, 0), 7);
-    struct Case {
-        int32_t written;
-        int32_t selected;
-        const char* text;
-    };
-    const Case cases[] = {
-        {3, 3, "2003"}, {40, 29, "2029"}, {-1, -1, ""}, {29, 29, "2029"}, {model::kTimerStop, -1, ""},
-        {0, 0, "2000"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.written);
-        runtime->SetSelectedItem(list, c.written);
-        EXPECT_EQ(runtime->SelectedItem(list), c.selected);
-        EXPECT_EQ(runtime->GetText(list), c.text);
-    }
     runtime->Clear(list);
     EXPECT_EQ(SendMessageW(Control(list), CB_GETCOUNT, 0, 0), 0);
-    EXPECT_EQ(runtime->GetText(list), "");
 }
 
 TEST_F(ControlsTest, ListsAreTallAndTheirItemsOnePixelTaller) {

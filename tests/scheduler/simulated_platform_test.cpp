@@ -2,6 +2,7 @@
 // nested dispatch, the clock, radio groups and list selection.
 #include <vector>
 
+#include "tests/helpers/controls_contract_cases.h"
 #include "tests/sim/program_fixture.h"
 
 namespace sim {
@@ -119,25 +120,22 @@ TEST_F(SimulatedPlatformTest, WallClockTruncatesToTheSecondAndCanGoBack) {
     EXPECT_EQ(s.clock.NowMs(), 1);  // timers' time never goes back
 }
 
-TEST_F(SimulatedPlatformTest, RadioGroupsByParentAndSelectionClamping) {
+TEST_F(SimulatedPlatformTest, RadioGroupsByParent) {
     ASSERT_TRUE(sim_.Click(C::单选框_运行文件));
     EXPECT_TRUE(sim_.controls.Checked(C::单选框_运行文件));
     EXPECT_FALSE(sim_.controls.Checked(C::单选框_关闭计算机));
     EXPECT_TRUE(sim_.controls.Checked(C::单选框_定时));  // another group
     ASSERT_FALSE(sim_.Click(C::选择框_弹出信息框));      // disabled: the user cannot click it
+    // A drop-down list shows its selected item from the table on.
+    EXPECT_EQ(sim_.controls.GetText(C::组合框_倒计时提示), "60秒");
+}
 
-    SimControls& c = sim_.controls;
-    for (int32_t day = 1; day <= 30; ++day) c.AddItem(C::组合框_日, std::to_string(day), day);
-    c.SetSelectedItem(C::组合框_日, 40);
-    EXPECT_EQ(c.SelectedItem(C::组合框_日), 29);
-    EXPECT_EQ(c.GetText(C::组合框_日), "30");
-    c.SetSelectedItem(C::组合框_日, -2);
-    EXPECT_EQ(c.SelectedItem(C::组合框_日), -1);
-    EXPECT_EQ(c.GetText(C::组合框_日), "");
-    c.Clear(C::组合框_日);
-    c.SetSelectedItem(C::组合框_日, 0);
-    EXPECT_EQ(c.SelectedItem(C::组合框_日), -1);
-    EXPECT_EQ(c.GetText(C::组合框_倒计时提示), "60秒");  // a drop-down list shows its selected item
+// The contract's cases (tests/helpers/controls_contract_cases.h), which the Qt and Win32 controls run
+// too, on the main window's controls as the table loads them.
+TEST(SimulatedControls, FollowTheControlsContract) {
+    VirtualClock clock;
+    SimControls controls(clock);
+    contract::RunControlsContract(controls);
 }
 
 }  // namespace

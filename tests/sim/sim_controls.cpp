@@ -1,5 +1,7 @@
 #include "tests/sim/sim_controls.h"
 
+#include "model/controls_rules.h"
+
 namespace sim {
 
 using model::ControlKind;
@@ -42,6 +44,7 @@ void SimControls::Destroy(ControlId window) {
 }
 
 bool SimControls::Exists(ControlId id) const {
+    if (!model::IsValidControl(id)) return false;
     const State& s = At(id);
     return s.window == ControlId::None ? s.exists : At(s.window).exists;
 }
@@ -83,6 +86,7 @@ void SimControls::SetCaption(ControlId id, std::string_view caption) {
 }
 
 core::Text SimControls::GetText(ControlId id) const {
+    if (!model::IsValidControl(id)) return {};
     const State& s = At(id);
     if (model::IsComboBox(s.row != nullptr ? s.row->kind : ControlKind::Label)) return s.list.Text();
     return s.text;
@@ -146,11 +150,11 @@ int32_t SimControls::Period(ControlId id) const {
 void SimControls::SetPeriod(ControlId id, int32_t milliseconds) {
     if (!Is(id, ControlKind::Timer)) return;
     State& s = At(id);
-    const int32_t period = milliseconds < 0 ? 0 : milliseconds;
-    if (period == s.period) return;
-    s.period = period;
+    const model::TimerWrite write = model::NextTimerPeriod(s.period, milliseconds);
+    if (write.action == model::TimerWrite::Action::Keep) return;
+    s.period = write.period;
     s.running = false;
-    if (period > 0) Arm(s);
+    if (write.action == model::TimerWrite::Action::Restart) Arm(s);
 }
 
 void SimControls::ArmStoredTimers() {

@@ -13,6 +13,11 @@
 The two platform folders never include each other, ui/ or scheduler/. Only the platform folders and
 app/ include headers beyond the C and C++ standard libraries (system headers).
 
+Two more rules keep the lower layers neutral: core/, model/ and scheduler/ write no wide text (no
+wchar_t, no L"" literal: wide strings are the Windows API's, and their names live in platform/win32/);
+and platform/qt/, whose literals are UTF-8, does not include model/program_texts.h, whose literals take
+the includer's execution character set and are meant as GBK.
+
 Every include is resolved as the compiler would: a quoted name first beside the including file, then
 from the project's root, and the path normalised ("model/../ui/app.h" is ui/app.h). A quoted name found
 nowhere in the project is a system header ("windows.h" in quotes is still <windows.h>). An include into a
@@ -39,6 +44,10 @@ ALLOWED = {
     "resources": {"resources"},
 }
 SYSTEM_HEADERS_ALLOWED = {"platform/win32", "platform/qt", "app"}
+NO_WIDE_TEXT = {"core", "model", "scheduler"}
+WIDE_TEXT = re.compile(r'\bwchar_t\b|(?<![A-Za-z0-9_])L"')
+# Headers of GBK literals, and the folders that must not include them.
+GBK_TEXT_HEADERS = {"model/program_texts.h": {"platform/qt"}}
 # Folders whose sources are not the program's: they may include anything and are not read.
 NOT_CHECKED = {"tests", "fuzz", "build", "cmake", "scripts", ".git", ".ci"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")
@@ -117,6 +126,9 @@ def check_tree(root):
         allowed = ALLOWED[layer]
         with open(os.path.join(root, relative), encoding="utf-8") as source:
             for number, line in enumerate(source, 1):
+                if layer in NO_WIDE_TEXT and WIDE_TEXT.search(line.split("//")[0]):
+                    problems.append(f"{relative}:{number}: {layer}/ writes no wide text (wchar_t, L\"\"): "
+                                    "that belongs to platform/win32/")
                 match = INCLUDE.match(line)
                 if not match:
                     continue
@@ -128,6 +140,9 @@ def check_tree(root):
                         problems.append(f"{relative}:{number}: {layer}/ must not include {shown} (only the "
                                         "platform folders and app/ include system headers)")
                     continue
+                if layer in GBK_TEXT_HEADERS.get(target, set()):
+                    problems.append(f"{relative}:{number}: {layer}/ must not include {shown} (GBK literals "
+                                    "in a UTF-8 build)")
                 target_layer = layer_of(target)
                 if target_layer is None:
                     problems.append(f"{relative}:{number}: {shown} is {target}, in a folder the include "
@@ -165,11 +180,17 @@ SELF_TEST = [
     ("a source file in a folder the rules do not know", {"platform/gtk/window.cpp": "\n",
                                                          "core/good.cpp": "\n"}, "platform/gtk/window.cpp"),
     ("a run that read no file", {"README.md": "\n"}, ""),
+    ("model/ names a wide string", {"model/bad.h": 'constexpr wchar_t kName[] = L"x";\n'}, "model/bad.h"),
+    ("core/ writes a wide literal", {"core/bad.cpp": 'auto name = L"x";\n'}, "core/bad.cpp"),
+    ("the Qt platform includes the GBK texts", {"platform/qt/bad.cpp": '#include "model/program_texts.h"\n',
+                                                 "model/program_texts.h": "\n"}, "platform/qt/bad.cpp"),
     ("a sound tree", {"ui/good.cpp": '#include "scheduler/schedule.h"\n#include <vector>\n',
                       "core/good.cpp": '#include "datetime.h"\n', "core/datetime.h": "\n",
                       "platform/win32/good.cpp": '#include <windows.h>\n#include "model/controls.h"\n'
                                                  '#include "resources/resource_ids.h"\n',
                       "platform/qt/good.cpp": '#include <QWidget>\n#include "core/datetime.h"\n',
+                      "platform/win32/wide.cpp": 'const wchar_t* name = L"x";\n',
+                      "scheduler/good.cpp": '#include "model/program_texts.h"\nauto t = "URL";  // L"x"\n',
                       "app/main.cpp": '#include "platform/win32/good.h"\n#include "ui/app.h"\n',
                       "tests/anything.cpp": '#include "net/x.h"\n'}, None),
 ]

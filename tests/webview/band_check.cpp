@@ -14,6 +14,7 @@
 
 #include "model/control_id.h"
 #include "model/window_identity.h"
+#include "platform/win32/window_class_names.h"
 #include "tests/webview/loopback_server.h"
 
 namespace {
@@ -68,7 +69,7 @@ HWND FindMainWindow(DWORD pid) {
     for (HWND hwnd : VisibleTopLevel(pid)) {
         wchar_t name[64]{};
         GetClassNameW(hwnd, name, 64);
-        if (lstrcmpW(name, model::kMainWindowClass) == 0) return hwnd;
+        if (lstrcmpW(name, platform::win32::kMainWindowClass) == 0) return hwnd;
     }
     return nullptr;
 }
