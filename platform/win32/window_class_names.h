@@ -7,13 +7,16 @@
 
 namespace platform::win32 {
 
+// Never defined: reached only while the compiler widens a name that is not ASCII, which it then refuses.
+void WindowClassNamesAreAscii();
+
 // An ASCII name widened by the compiler: the wide string is constant data, as an L"" literal is.
 template <size_t N>
 struct WideName {
     wchar_t text[N + 1]{};
     consteval explicit WideName(std::string_view ascii) {
         for (size_t i = 0; i < N; ++i) {
-            if (static_cast<unsigned char>(ascii[i]) > 0x7F) throw "window class names are ASCII";
+            if (static_cast<unsigned char>(ascii[i]) > 0x7F) WindowClassNamesAreAscii();
             text[i] = static_cast<wchar_t>(ascii[i]);
         }
     }
