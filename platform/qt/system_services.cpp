@@ -36,13 +36,11 @@ void SystemServices::PlayBeep() {
 }
 
 void SystemServices::RequestKeepAwake() {
-    logind_.HoldIdleInhibitor();
-    sessionInhibitor_.Hold();
+    keepAwake_.PreventIdleSleep();
 }
 
 void SystemServices::ReleaseKeepAwake() {
-    logind_.ReleaseIdleInhibitor();
-    sessionInhibitor_.Release();
+    keepAwake_.AllowIdleSleep();
 }
 
 core::Text SystemServices::SystemErrorText(uint32_t errorCode) {
