@@ -1,3 +1,5 @@
+// Keeping the computer from sleeping on idle while a task waits: logind's idle inhibitor and the
+// desktop session's.
 #include "platform/qt/keep_awake.h"
 
 #include <QDBusMessage>

@@ -1,3 +1,4 @@
+// The session requests (power off, reboot, end the session) through systemd-logind on the system bus.
 #include "platform/qt/logind.h"
 
 #include <unistd.h>

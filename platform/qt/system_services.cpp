@@ -1,3 +1,5 @@
+// What the handlers ask of the system, on Linux: waits, session requests, launch, message box, beep,
+// keep-awake and error texts.
 #include "platform/qt/system_services.h"
 
 #include <QApplication>
