@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <utility>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 // Marks the combo boxes this interface is for.
@@ -172,4 +172,4 @@ void NameComboBoxByItsAccessibleName(QComboBox* combo) {
     combo->setProperty(kNamedProperty, true);
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -6,7 +6,7 @@
 
 #include "platform/qt/fonts.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 AnnouncementView::AnnouncementView(QWidget* parent) : QTextBrowser(parent) {
     setFrameShape(QFrame::NoFrame);
@@ -46,4 +46,4 @@ QVariant AnnouncementView::loadResource(int, const QUrl&) {
     return {};
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

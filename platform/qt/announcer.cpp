@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 class NotificationInterface final : public QAccessibleWidget {
@@ -45,4 +45,4 @@ void Announcer::Say(const QString& sentence) {
     show();
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 QColor ColorOf(model::Rgb color) {
@@ -71,4 +71,4 @@ QColor WindowColor(model::Rgb background, bool highContrast, const QPalette& des
     return highContrast ? desktop.color(QPalette::Active, QPalette::Window) : ColorOf(background);
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

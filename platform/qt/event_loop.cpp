@@ -5,7 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 // The one user-interface thread's loop state.
@@ -63,4 +63,4 @@ void RequestQuit() {
     if (mainLoop != nullptr) mainLoop->exit(0);
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

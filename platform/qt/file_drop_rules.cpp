@@ -3,7 +3,7 @@
 #include <QList>
 #include <optional>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 int HexValue(char c) {
@@ -99,4 +99,4 @@ QByteArray DroppedFilesText(const std::vector<QByteArray>& paths) {
     return text;
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

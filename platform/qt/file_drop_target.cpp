@@ -8,7 +8,7 @@
 
 #include "platform/qt/file_drop_rules.h"
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 const QString kUriList = QStringLiteral("text/uri-list");
@@ -90,4 +90,4 @@ bool FileDropTarget::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

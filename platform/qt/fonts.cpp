@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace platform_qt {
+namespace platform::qt {
 
 // A negative height is the character height (the em), a positive one the cell height, which for this
 // face is the em as well within a pixel.
@@ -14,4 +14,4 @@ QFont ProgramFont(const model::FontDescription& description) {
     return font;
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -6,7 +6,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 // The colour of `role` for the state the option describes.
@@ -205,4 +205,4 @@ void HighContrastStyle::DrawComboBox(const QStyleOptionComplex* option, QPainter
     DrawArrow(arrow, ink, painter);
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -13,7 +13,7 @@
 
 #include "platform/qt/system_error.h"
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.login1");
@@ -130,4 +130,4 @@ int Logind::InhibitorDescriptor() const {
     return inhibitor_.isValid() ? inhibitor_.fileDescriptor() : -1;
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -9,7 +9,7 @@
 
 #include "model/services.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 // systemd-logind's manager on a system bus: the session requests and the idle inhibitor. Every call
 // is non-interactive: a forced request never waits on a password prompt, polkit decides at once.
@@ -59,4 +59,4 @@ class Logind final : public QObject {
     uint64_t generation_ = 0;  // which request an arriving answer belongs to
 };
 
-}  // namespace platform_qt
+}  // namespace platform::qt

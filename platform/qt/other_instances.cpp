@@ -4,7 +4,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 constexpr int kStopTimeoutMs = 5000;
@@ -87,4 +87,4 @@ std::vector<InstanceReply> StopOtherInstances(const QDBusConnection& bus) {
     return replies;
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -6,7 +6,7 @@
 #include <QDBusPendingReply>
 #include <QVariantMap>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 const QString kReason = QStringLiteral("定时任务等待执行：到时间前电脑不在空闲时睡眠");
@@ -152,4 +152,4 @@ void SessionInhibitor::ReleaseHeld(Service service, uint32_t cookie, const QStri
     });
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

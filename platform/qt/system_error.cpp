@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/qt/text_qt.h"
+#include "platform/qt/native_text.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 model::RequestResult ErrnoFailure(int error) {
     return model::RequestResult{false, static_cast<uint32_t>(error)};
@@ -74,4 +74,4 @@ int ErrnoOfDBusError(const QString& errorName) {
     return EIO;
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "platform/win32/native_text.h"
 #include "platform/win32/scoped_win.h"
-#include "platform/win32/text_win32.h"
 
-namespace platform {
+namespace platform::win32 {
 
 namespace {
 
@@ -40,4 +40,4 @@ void WriteStandardError(std::string_view gbk) {
     FreeConsole();
 }
 
-}  // namespace platform
+}  // namespace platform::win32

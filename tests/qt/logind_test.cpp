@@ -21,14 +21,14 @@
 #include <functional>
 #include <memory>
 
+#include "platform/qt/native_text.h"
 #include "platform/qt/system_error.h"
-#include "platform/qt/text_qt.h"
 #include "tests/qt/private_bus.h"
 
 namespace qt_tests {
 namespace {
 
-using platform_qt::Logind;
+using platform::qt::Logind;
 
 class LogindTest : public testing::Test {
   protected:
@@ -229,7 +229,7 @@ TEST_F(LogindTest, RefusalsCarryTheReasonTheUserIsShown) {
              Case{shutDown, "PowerOff", "b", "org.freedesktop.DBus.Error.Failed", EIO},
              // The session has ended, or was never one: said as such, not as an I/O error.
              Case{model::SessionAction::LogOff, "TerminateSession", "s",
-                  "org.freedesktop.login1.NoSuchSession", platform_qt::kNoSuchSession},
+                  "org.freedesktop.login1.NoSuchSession", platform::qt::kNoSuchSession},
          }) {
         Refuse(QString::fromUtf8(c.method), QString::fromUtf8(c.signature), QString::fromUtf8(c.error));
         const model::RequestResult result = logind->RequestSessionAction(c.action, true);
@@ -237,8 +237,8 @@ TEST_F(LogindTest, RefusalsCarryTheReasonTheUserIsShown) {
         EXPECT_EQ(result.errorCode, c.errorCode) << c.error;
     }
     qunsetenv("XDG_SESSION_ID");
-    EXPECT_EQ(platform_qt::SystemErrorText(platform_qt::kNoSuchSession),
-              platform_qt::Utf8ToGbk("没有这个会话"));
+    EXPECT_EQ(platform::qt::SystemErrorText(platform::qt::kNoSuchSession),
+              platform::qt::Utf8ToGbk("没有这个会话"));
 }
 
 // A logind that never answers: each call ends at its limit, and meanwhile the thread goes on

@@ -1,10 +1,10 @@
-#include "platform/qt/text_qt.h"
+#include "platform/qt/native_text.h"
 
 #include <iconv.h>
 
 #include <cerrno>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 constexpr char kGbk[] = "CP936";
@@ -95,4 +95,4 @@ core::Text QStringToGbk(const QString& text) {
     return Utf8ToGbk(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt
