@@ -11,37 +11,31 @@ COLORREF ColorOf(model::Rgb color) {
     return RGB(color.r, color.g, color.b);
 }
 
-COLORREF ColorOf(model::ColorRole role, model::Rgb table, SystemColorLookup systemColor) {
-    switch (role) {
-        case model::ColorRole::TableText:
-        case model::ColorRole::TableBackground:
-            return ColorOf(table);
-        case model::ColorRole::WindowText:
-            return systemColor(COLOR_WINDOWTEXT);
-        case model::ColorRole::Window:
-            return systemColor(COLOR_WINDOW);
-        case model::ColorRole::HighlightText:
-            return systemColor(COLOR_HIGHLIGHTTEXT);
-        case model::ColorRole::Highlight:
-            return systemColor(COLOR_HIGHLIGHT);
-        case model::ColorRole::GrayText:
-        case model::ColorRole::System:
-            return systemColor(COLOR_GRAYTEXT);
-    }
-    return ColorOf(table);
+// The system colour index of a role the system decides (ColorRole::WindowText onwards).
+int SystemColorIndex(model::ColorRole role) {
+    constexpr int kIndexes[] = {COLOR_WINDOWTEXT, COLOR_WINDOW,   COLOR_HIGHLIGHTTEXT,
+                                COLOR_HIGHLIGHT,  COLOR_GRAYTEXT, COLOR_GRAYTEXT};
+    static_assert(static_cast<int>(model::ColorRole::WindowText) == 2 &&
+                  static_cast<int>(model::ColorRole::System) == 7);
+    return kIndexes[static_cast<int>(role) - static_cast<int>(model::ColorRole::WindowText)];
 }
 
 }  // namespace
 
+// The rule takes either the table's colours for every part or the system's for every part.
 DrawColors ControlColors(model::Rgb text, model::Rgb background, bool highContrast,
                          SystemColorLookup systemColor) {
     const model::ControlColorRoles roles = model::ColorRolesOf(text, highContrast);
-    return {ColorOf(roles.text, text, systemColor), ColorOf(roles.textBackground, background, systemColor),
-            ColorOf(roles.fill, background, systemColor)};
+    if (roles.text == model::ColorRole::TableText)
+        return {ColorOf(text), ColorOf(background), ColorOf(background)};
+    return {systemColor(SystemColorIndex(roles.text)), systemColor(SystemColorIndex(roles.textBackground)),
+            systemColor(SystemColorIndex(roles.fill))};
 }
 
 COLORREF WindowColor(model::Rgb background, bool highContrast, SystemColorLookup systemColor) {
-    return ColorOf(model::WindowColorRole(highContrast), background, systemColor);
+    const model::ColorRole role = model::WindowColorRole(highContrast);
+    return role == model::ColorRole::TableBackground ? ColorOf(background)
+                                                     : systemColor(SystemColorIndex(role));
 }
 
 bool SystemHighContrast() {
