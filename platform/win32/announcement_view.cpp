@@ -189,7 +189,7 @@ class AnnouncementView::HostWindow : public BaseWindow<HostWindow> {
     ComPtr<WebViewSite> site_;
 };
 
-AnnouncementView::WebView() = default;
+AnnouncementView::AnnouncementView() = default;
 
 AnnouncementView::~AnnouncementView() {
     Destroy();
