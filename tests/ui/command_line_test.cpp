@@ -373,21 +373,25 @@ TEST(CommandLine, ErrorTextNamesTheArgumentItsValueAndTheReasonBeforeTheUsage) {
     std::vector<CommandArgument> views;
     for (const std::string& arg : args) views.push_back({arg, true});
     const CommandLine parsed = ParseCommandLine(views, kWindows);
-    const core::Text text = CommandErrorText(parsed, views, kWindows);
+    const core::Text text = CommandErrorText(parsed, views, kWindows, "HezhouTimer");
     const core::Text head =
         "参数有误：/in 1:99:00\n" + core::Text(CommandErrorReason(E::BadCountdown)) + "\n\n";
     EXPECT_EQ(text.substr(0, head.size()), head);
-    EXPECT_EQ(text.substr(head.size()), CommandLineUsage(true));
+    EXPECT_EQ(text.substr(head.size()), CommandLineUsage("HezhouTimer", true));
 
     // An empty value is named too.
     const CommandArgument empty[] = {{"--run", true}, {"", true}};
-    const core::Text emptyText = CommandErrorText(ParseCommandLine(empty, kLinux), empty, kLinux);
+    const core::Text emptyText =
+        CommandErrorText(ParseCommandLine(empty, kLinux), empty, kLinux, "hezhou-timer");
     EXPECT_EQ(emptyText.substr(0, emptyText.find('\n')), "参数有误：--run \"\"");
 }
 
 TEST(CommandLine, UsageSpellsOptionsForTheSystem) {
-    const core::Text windows = CommandLineUsage(true);
-    const core::Text linux = CommandLineUsage(false);
+    const core::Text windows = CommandLineUsage("HezhouTimer", true);
+    const core::Text linux = CommandLineUsage("hezhou-timer", false);
+    // Each names the program by its file's name on its system.
+    EXPECT_EQ(windows.substr(0, windows.find('\n') + 1), "用法：HezhouTimer [选项]\n");
+    EXPECT_EQ(linux.substr(0, linux.find('\n') + 1), "用法：hezhou-timer [选项]\n");
     EXPECT_NE(windows.find("  /in, /t H:MM:SS"), core::Text::npos);
     EXPECT_NE(windows.find("  /help, /h"), core::Text::npos);
     EXPECT_NE(linux.find("  --in, -t H:MM:SS"), core::Text::npos);
