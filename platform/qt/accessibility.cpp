@@ -1,3 +1,5 @@
+// How screen readers read the program's lists, labels and untitled windows through AT-SPI: the
+// accessible interfaces that name them as the Windows edition does.
 #include "platform/qt/accessibility.h"
 
 #include <QAbstractItemView>

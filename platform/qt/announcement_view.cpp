@@ -1,3 +1,4 @@
+// The announcement strip: the page the program carries, shown in a plain rich-text view.
 #include "platform/qt/announcement_view.h"
 
 #include <QFile>

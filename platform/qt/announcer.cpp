@@ -1,3 +1,5 @@
+// Sentences spoken to a screen reader without taking the focus: a notification-role child that shows
+// itself anew with each sentence as its name.
 #include "platform/qt/announcer.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// What each kind of control of the tables is as a Qt widget, and the colours it is drawn in.
 #include "platform/qt/control_kinds.h"
 
 #include <QAbstractItemView>

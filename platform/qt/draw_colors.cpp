@@ -1,3 +1,4 @@
+// The colours the windows and controls are drawn in: the tables' own, or the desktop's in high contrast.
 #include "platform/qt/draw_colors.h"
 
 #include <algorithm>

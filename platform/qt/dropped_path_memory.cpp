@@ -1,3 +1,4 @@
+// The last dropped path in its exact form, restored from the GBK text the handlers hand back.
 #include "platform/qt/dropped_path_memory.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// The event loop, its nested waits and the quit request, on Qt's loop and the monotonic clock.
 #include "platform/qt/event_loop.h"
 
 #include <QCoreApplication>

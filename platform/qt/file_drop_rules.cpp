@@ -1,3 +1,4 @@
+// The rules of a file drop: the drop action for the keys held, and the local paths of a text/uri-list.
 #include "platform/qt/file_drop_rules.h"
 
 #include <QList>

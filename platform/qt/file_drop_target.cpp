@@ -1,3 +1,4 @@
+// The path box's drop target: file lists from a file manager, and nothing else.
 #include "platform/qt/file_drop_target.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// The fonts of the tables' rows, mapped to the faces a Debian desktop has.
 #include "platform/qt/fonts.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The style of the program's windows in high contrast: every edge, indicator and frame in the
+// control's own text colour, as a Windows high-contrast theme draws them.
 #include "platform/qt/high_contrast_style.h"
 
 #include <QApplication>

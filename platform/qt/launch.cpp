@@ -1,3 +1,4 @@
+// Starting exactly the file a path names, with posix_spawn and no shell.
 #include "platform/qt/launch.h"
 
 #include <signal.h>

@@ -1,3 +1,4 @@
+// The program's message box: a caption, the message and OK, modal to the whole program.
 #include "platform/qt/message_box.h"
 
 #include <QAbstractButton>

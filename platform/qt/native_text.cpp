@@ -1,3 +1,4 @@
+// Conversions between the program's GBK texts and Qt's UTF-8 and UTF-16, through iconv.
 #include "platform/qt/native_text.h"
 
 #include <iconv.h>

@@ -1,3 +1,5 @@
+// The instances of the program on the user's session bus: each one's Stop() service, and the --cancel
+// that asks the others.
 #include "platform/qt/other_instances.h"
 
 #include <QCoreApplication>

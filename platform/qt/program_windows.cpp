@@ -1,3 +1,5 @@
+// The program's windows built from their tables: loading, the controls' records and timers, colours
+// and styles, closing, and what screen readers are told.
 #include "platform/qt/program_windows.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,5 @@
+// The desktop session's idle inhibitor: the portal, GNOME's session manager or PowerManagement,
+// whichever answers first.
 #include "platform/qt/session_inhibitor.h"
 
 #include <QDBusMessage>

@@ -1,3 +1,4 @@
+// Failures as errno values and the system's words for them, in the user's language, as GBK.
 #include "platform/qt/system_error.h"
 
 #include <langinfo.h>

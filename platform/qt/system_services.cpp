@@ -1,3 +1,5 @@
+// What the handlers ask of the system, on Linux: waits, session requests, launch, message box, beep,
+// keep-awake and error texts.
 #include "platform/qt/system_services.h"
 
 #include <QApplication>
@@ -36,13 +38,11 @@ void SystemServices::PlayBeep() {
 }
 
 void SystemServices::RequestKeepAwake() {
-    logind_.HoldIdleInhibitor();
-    sessionInhibitor_.Hold();
+    keepAwake_.PreventIdleSleep();
 }
 
 void SystemServices::ReleaseKeepAwake() {
-    logind_.ReleaseIdleInhibitor();
-    sessionInhibitor_.Release();
+    keepAwake_.AllowIdleSleep();
 }
 
 core::Text SystemServices::SystemErrorText(uint32_t errorCode) {

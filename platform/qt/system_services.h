@@ -4,14 +4,14 @@
 
 #include "model/services.h"
 #include "platform/qt/dropped_path_memory.h"
+#include "platform/qt/keep_awake.h"
 #include "platform/qt/logind.h"
-#include "platform/qt/session_inhibitor.h"
 
 namespace platform::qt {
 
 // What the handlers ask of the system, on Linux: the wall clock, the wait on a nested event loop,
-// logind for the session requests and the idle inhibitor, the desktop session's idle inhibitor beside
-// it, posix_spawn, Qt's message box and the X bell.
+// logind for the session requests, logind's and the desktop session's idle inhibitors (KeepAwake),
+// posix_spawn, Qt's message box and the X bell.
 class SystemServices final : public model::Services {
   public:
     // The desktop session's inhibitor is asked for on the session bus.
@@ -19,7 +19,7 @@ class SystemServices final : public model::Services {
         : SystemServices(logind, exactTexts, QDBusConnection::sessionBus()) {}
     // ... or on `sessionBus`.
     SystemServices(Logind& logind, const DroppedPathMemory& exactTexts, QDBusConnection sessionBus)
-        : logind_(logind), exactTexts_(exactTexts), sessionInhibitor_(std::move(sessionBus)) {}
+        : logind_(logind), exactTexts_(exactTexts), keepAwake_(logind.Bus(), std::move(sessionBus)) {}
 
     core::DateTime CurrentTime() override;
     void WaitProcessingEvents(int32_t milliseconds) override;
@@ -34,7 +34,7 @@ class SystemServices final : public model::Services {
   private:
     Logind& logind_;
     const DroppedPathMemory& exactTexts_;
-    SessionInhibitor sessionInhibitor_;
+    KeepAwake keepAwake_;
 };
 
 }  // namespace platform::qt

@@ -1,3 +1,5 @@
+// The handlers' window-level requests on Linux: loading a window, the path box's drop target, queued
+// destruction.
 #include "platform/qt/system_window_requests.h"
 
 #include <QMetaObject>

@@ -1,3 +1,4 @@
+// One top-level window of the program built from its table: title, icon, frame, stacking and place.
 #include "platform/qt/top_level_window.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// A user's clicks, choices, typing and drops, carried out on the program's own widgets.
 #include "platform/qt/user_input.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// The program's errors for the caller that started it: its standard error, else its parent's console.
 #include "platform/win32/standard_error.h"
 
 #include <windows.h>

@@ -1,3 +1,5 @@
+// A user's clicks, choices, typing and drops, carried out on the program's own windows with the
+// messages real input sends.
 #include "platform/win32/user_input.h"
 
 #include "platform/win32/event_loop.h"

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/qt/keep_awake.h"
 #include "platform/qt/native_text.h"
 #include "platform/qt/system_error.h"
 #include "tests/qt/private_bus.h"
@@ -282,8 +283,9 @@ TEST_F(LogindTest, WithoutLogindEveryRequestFailsAsRefused) {
     const model::RequestResult offBus = noBus.RequestSessionAction(model::SessionAction::Restart, true);
     EXPECT_FALSE(offBus.succeeded);
     EXPECT_EQ(offBus.errorCode, static_cast<uint32_t>(ECONNREFUSED));
-    noBus.HoldIdleInhibitor();
-    EXPECT_EQ(noBus.InhibitorDescriptor(), -1);
+    platform::qt::LogindIdleInhibitor noBusInhibitor(noBus.Bus());
+    noBusInhibitor.Hold();
+    EXPECT_EQ(noBusInhibitor.Descriptor(), -1);
     QDBusConnection::disconnectFromBus(QStringLiteral("hz-none"));
 }
 
@@ -291,14 +293,15 @@ TEST_F(LogindTest, WithoutLogindEveryRequestFailsAsRefused) {
 // whichever way the schedule ends, and only one however often it is asked for.
 TEST_F(LogindTest, TheIdleInhibitorLivesFromHoldToRelease) {
     StartMock();
+    platform::qt::LogindIdleInhibitor inhibitor(*connection);
     EXPECT_TRUE(Inhibitors().isEmpty());
-    logind->HoldIdleInhibitor();
-    logind->HoldIdleInhibitor();
-    ASSERT_TRUE(PumpUntil([&] { return logind->InhibitorDescriptor() >= 0; }));
+    inhibitor.Hold();
+    inhibitor.Hold();
+    ASSERT_TRUE(PumpUntil([&] { return inhibitor.Descriptor() >= 0; }));
     EXPECT_EQ(Inhibitors(), QStringList{QStringLiteral("idle 禾舟定时关机 block")});
-    const int descriptor = logind->InhibitorDescriptor();
-    logind->ReleaseIdleInhibitor();
-    EXPECT_EQ(logind->InhibitorDescriptor(), -1);
+    const int descriptor = inhibitor.Descriptor();
+    inhibitor.Release();
+    EXPECT_EQ(inhibitor.Descriptor(), -1);
     errno = 0;
     EXPECT_EQ(fcntl(descriptor, F_GETFD), -1);
     EXPECT_EQ(errno, EBADF);
@@ -307,14 +310,15 @@ TEST_F(LogindTest, TheIdleInhibitorLivesFromHoldToRelease) {
 
 TEST_F(LogindTest, AnInhibitorThatArrivesAfterTheReleaseIsDropped) {
     StartMock();
-    logind->HoldIdleInhibitor();
-    logind->ReleaseIdleInhibitor();  // before logind's answer
+    platform::qt::LogindIdleInhibitor inhibitor(*connection);
+    inhibitor.Hold();
+    inhibitor.Release();  // before logind's answer
     PumpUntil([] { return false; }, 500);
-    EXPECT_EQ(logind->InhibitorDescriptor(), -1);
+    EXPECT_EQ(inhibitor.Descriptor(), -1);
     EXPECT_TRUE(PumpUntil([&] { return Inhibitors().isEmpty(); }));
     // A new schedule holds one again.
-    logind->HoldIdleInhibitor();
-    EXPECT_TRUE(PumpUntil([&] { return logind->InhibitorDescriptor() >= 0; }));
+    inhibitor.Hold();
+    EXPECT_TRUE(PumpUntil([&] { return inhibitor.Descriptor() >= 0; }));
     EXPECT_EQ(Inhibitors().size(), 1);
 }
 

@@ -115,7 +115,7 @@ class WebViewTest : public ::testing::Test {
 
     HWND parent_ = nullptr;
     HWND other_ = nullptr;
-    std::optional<platform::win32::WebView> view_;
+    std::optional<platform::win32::AnnouncementView> view_;
 };
 
 using WebViewWithEngine = WebViewTest;
@@ -152,7 +152,7 @@ TEST_F(WebViewWithEngine, AQueuedBrowserIsBuiltWhenMessagesAreDispatched) {
     HWND host =
         view_->Create(parent_, kHostId, kHostRect.left, kHostRect.top, kHostRect.right - kHostRect.left,
                       kHostRect.bottom - kHostRect.top, server.Address(L"/announcement.html").c_str(),
-                      platform::win32::WebView::Embedding::Queued);
+                      platform::win32::AnnouncementView::Embedding::Queued);
     ExpectWhiteHostAtItsPlace(host);
     EXPECT_FALSE(view_->HasBrowser());
     EXPECT_EQ(GetWindow(host, GW_CHILD), nullptr);
@@ -183,12 +183,12 @@ TEST_F(WebViewWithEngine, InputIsOfferedOnlyWhileTheFocusIsInside) {
 TEST(WebViewAddress, DefaultsToTheProgramsOwnPage) {
     const std::wstring configured = platform::win32::ConfiguredAnnouncementAddress();
     if (!configured.empty()) {
-        EXPECT_EQ(platform::win32::WebView::DefaultAddress(), configured);
+        EXPECT_EQ(platform::win32::AnnouncementView::DefaultAddress(), configured);
         return;
     }
     wchar_t path[MAX_PATH]{};
     ASSERT_NE(GetModuleFileNameW(nullptr, path, MAX_PATH), 0u);
-    EXPECT_EQ(platform::win32::WebView::DefaultAddress(),
+    EXPECT_EQ(platform::win32::AnnouncementView::DefaultAddress(),
               L"res://" + std::wstring(path) + L"/announcement.html");
 }
 
