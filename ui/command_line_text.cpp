@@ -64,8 +64,9 @@ static_assert(kMaxCountdownHours == 9999);
 
 }  // namespace
 
-core::Text CommandLineUsage(std::string_view program, bool windows) {
-    core::Text usage = core::JoinTexts({"用法：", program});
+core::Text CommandLineUsage(const CommandLineRules& rules) {
+    const bool windows = rules.windowsSpellings;
+    core::Text usage = core::JoinTexts({"用法：", rules.programName});
     for (const char* c = kUsage; *c != '\0'; ++c) {
         if (*c == '\3') {
             usage += windows ? "本会话中" : "用户会话总线上";
@@ -83,7 +84,7 @@ std::string_view CommandErrorReason(CommandError error) {
 }
 
 core::Text CommandErrorText(const CommandLine& parsed, std::span<const CommandArgument> shown,
-                            const CommandLineRules& rules, std::string_view program) {
+                            const CommandLineRules& rules) {
     std::string_view argument;
     std::string_view value;
     if (parsed.argument < shown.size()) argument = shown[parsed.argument].text;
@@ -92,8 +93,7 @@ core::Text CommandErrorText(const CommandLine& parsed, std::span<const CommandAr
     // An empty value is shown as the two quotes that give one.
     if (withValue && value.empty()) value = "\"\"";
     return core::JoinTexts({"参数有误：", argument, value.empty() ? "" : " ", value, "\n",
-                            CommandErrorReason(parsed.error), "\n\n",
-                            CommandLineUsage(program, rules.windowsSpellings)});
+                            CommandErrorReason(parsed.error), "\n\n", CommandLineUsage(rules)});
 }
 
 }  // namespace ui

@@ -103,7 +103,8 @@ int RunProgram(Edition& edition, std::span<const CommandArgument> args) {
     const CommandLineRules rules{.windowsSpellings = Edition::kWindowsSpellings,
                                  .firstYear = core::YearOf(now),
                                  .now = now,
-                                 .momentExists = core::LocalMomentExists};
+                                 .momentExists = core::LocalMomentExists,
+                                 .programName = Edition::kName};
     CommandLine command = ParseCommandLine(args, rules);
     // Made absolute against the caller's folder before the program moves to its own.
     const bool namesRunPath = NamesRunPath(command);
@@ -111,11 +112,11 @@ int RunProgram(Edition& edition, std::span<const CommandArgument> args) {
         namesRunPath ? edition.AbsoluteRunPath(command.pathArgument) : typename Edition::Path();
     if (namesRunPath) CheckRunPath(command, Edition::KindOfRunPath(runPath));
     if (command.error != CommandError::None) {
-        edition.Show(ProgramText::Refusal, CommandErrorText(command, args, rules, Edition::kName));
+        edition.Show(ProgramText::Refusal, CommandErrorText(command, args, rules));
         return 2;
     }
     if (command.request.help) {
-        edition.Show(ProgramText::Usage, CommandLineUsage(Edition::kName, Edition::kWindowsSpellings));
+        edition.Show(ProgramText::Usage, CommandLineUsage(rules));
         return 0;
     }
     if (command.request.cancel) {
