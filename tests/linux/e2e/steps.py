@@ -94,14 +94,8 @@ def choose_message_task(program, message):
         type_into(program, "编辑框_自定义信息框内容", message)
 
 
-def start_schedule(program, seconds):
-    """Presses 启动 for a countdown of `seconds`; checks the pending state and the target line; returns
-    the target it names."""
-    start, stop = program.control("按钮_启动"), program.control("按钮_中止")
-    earliest = now() + datetime.timedelta(seconds=seconds)
-    click(start)
-    check(wait_for(lambda: not enabled(start) and enabled(stop), 3), "启动 disables itself and enables 中止")
-    latest = now() + datetime.timedelta(seconds=seconds)
+def target_named(program, earliest, latest):
+    """The target the target line names, a moment from `earliest` to `latest` (checked); None otherwise."""
     line = name_of(program.control("标签_关机时间"))
     moment = earliest
     while moment <= latest:
@@ -111,6 +105,17 @@ def start_schedule(program, seconds):
         moment += datetime.timedelta(seconds=1)
     check(False, "target line \"%s\" (expected %s .. %s)" % (line, moment_text(earliest), moment_text(latest)))
     return None
+
+
+def start_schedule(program, seconds):
+    """Presses 启动 for a countdown of `seconds`; checks the pending state and the target line; returns
+    the target it names."""
+    start, stop = program.control("按钮_启动"), program.control("按钮_中止")
+    earliest = now() + datetime.timedelta(seconds=seconds)
+    click(start)
+    check(wait_for(lambda: not enabled(start) and enabled(stop), 3), "启动 disables itself and enables 中止")
+    latest = now() + datetime.timedelta(seconds=seconds)
+    return target_named(program, earliest, latest)
 
 
 def pending_target(program, earliest, latest):
@@ -120,15 +125,7 @@ def pending_target(program, earliest, latest):
     if not check(wait_for(lambda: not enabled(start) and enabled(stop), 5),
                  "the arguments pressed 启动: it is disabled and 中止 enabled"):
         return None
-    line = name_of(program.control("标签_关机时间"))
-    moment = earliest
-    while moment <= latest:
-        if line == SHOWN_PREFIX["标签_关机时间"] + moment_text(moment):
-            check(True, "target line \"%s\"" % line)
-            return moment
-        moment += datetime.timedelta(seconds=1)
-    check(False, "target line \"%s\" (expected %s .. %s)" % (line, moment_text(earliest), moment_text(latest)))
-    return None
+    return target_named(program, earliest, latest)
 
 
 def countdown_line(program):
@@ -249,6 +246,32 @@ MARKER_SCRIPT = """#!/bin/sh
 # Started by the program's run-file task: notes where it ran and with what.
 { pwd; echo "$#"; echo "$0"; } > "$(dirname "$0")/ran.txt"
 """
+
+
+def marker_program(args, folder, name):
+    """Writes the marker program `name` into the work folder's `folder`; its path, and that of the
+    ran.txt it writes when it runs."""
+    folder = os.path.join(args.work, folder)
+    os.makedirs(folder, exist_ok=True)
+    marker = os.path.join(folder, name)
+    with open(marker, "w") as f:
+        f.write(MARKER_SCRIPT)
+    os.chmod(marker, 0o755)
+    return marker, os.path.join(folder, "ran.txt")
+
+
+def schedule_dropped_file(program, path, seconds):
+    """运行文件 with `path` dropped from a file manager onto the path box, started as a countdown of
+    `seconds`; the target (the scenario ends when none was set)."""
+    choose(program, "单选框_运行文件")
+    path_box = program.control("编辑框_文件路径")
+    check(wait_for(lambda: enabled(path_box), 3), "运行文件 enables the path box")
+    drop_file(program, path, path_box)
+    choose_countdown(program, 0, 0, seconds)
+    target = start_schedule(program, seconds)
+    if target is None:
+        raise Stop
+    return target
 
 
 def drop_file(program, path, target):

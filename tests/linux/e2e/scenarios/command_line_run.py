@@ -7,17 +7,12 @@ import os
 
 from accessible import checked, text_of
 from report import Stop, check, holds_for, wait_for
-from steps import MARKER_SCRIPT, check_ran_at, now, pending_target, start, wait_idle
+from steps import check_ran_at, marker_program, now, pending_target, start, wait_idle
 
 
 def scenario(args, tables):
-    folder = os.path.join(args.work, "命令行 测试")
-    os.makedirs(folder, exist_ok=True)
-    marker = os.path.join(folder, "标记 😀 程序")
-    with open(marker, "w") as f:
-        f.write(MARKER_SCRIPT)
-    os.chmod(marker, 0o755)
-    ran = os.path.join(folder, "ran.txt")
+    marker, ran = marker_program(args, "命令行 测试", "标记 😀 程序")
+    folder = os.path.dirname(marker)
     launched = now()
     program = start(args, tables, cwd=folder, arguments=["--run", os.path.basename(marker), "--in", "0:00:06"])
     target = pending_target(program, launched + datetime.timedelta(seconds=6), now() + datetime.timedelta(seconds=6))

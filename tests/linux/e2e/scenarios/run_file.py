@@ -3,29 +3,15 @@ at the target second exactly that file runs, with no arguments, in the program's
 
 import os
 
-from accessible import enabled
-from report import Stop, check, holds_for, wait_for
-from steps import (MARKER_SCRIPT, check_ran_at, choose, choose_countdown, drop_file, now, start, start_schedule,
-                   wait_idle)
+from report import check, holds_for, wait_for
+from steps import check_ran_at, marker_program, now, schedule_dropped_file, start, wait_idle
 
 
 def scenario(args, tables):
-    folder = os.path.join(args.work, "运行 测试")
-    os.makedirs(folder, exist_ok=True)
-    marker = os.path.join(folder, "标记 程序")
-    with open(marker, "w") as f:
-        f.write(MARKER_SCRIPT)
-    os.chmod(marker, 0o755)
-    ran = os.path.join(folder, "ran.txt")
+    marker, ran = marker_program(args, "运行 测试", "标记 程序")
+    folder = os.path.dirname(marker)
     program = start(args, tables, cwd=folder)  # started from another folder than its own
-    choose(program, "单选框_运行文件")
-    path_box = program.control("编辑框_文件路径")
-    check(wait_for(lambda: enabled(path_box), 3), "运行文件 enables the path box")
-    drop_file(program, marker, path_box)
-    choose_countdown(program, 0, 0, 5)
-    target = start_schedule(program, 5)
-    if target is None:
-        raise Stop
+    target = schedule_dropped_file(program, marker, 5)
     check(not os.path.exists(ran), "nothing runs before the target second")
     if check(wait_for(lambda: os.path.exists(ran) and open(ran).read().count("\n") >= 3, 10),
              "the marker program ran"):

@@ -5,29 +5,14 @@ import errno
 import locale
 import os
 
-from accessible import enabled
-from report import Stop, check, holds_for, wait_for
-from steps import (MARKER_SCRIPT, answer_message_box, check_ran_at, choose, choose_countdown, drop_file, now, start,
-                   start_schedule, wait_idle)
+from report import check, holds_for
+from steps import answer_message_box, check_ran_at, marker_program, now, schedule_dropped_file, start, wait_idle
 
 
 def scenario(args, tables):
-    folder = os.path.join(args.work, "运行 测试")
-    os.makedirs(folder, exist_ok=True)
-    doomed = os.path.join(folder, "即将删除的程序")
-    with open(doomed, "w") as f:
-        f.write(MARKER_SCRIPT)
-    os.chmod(doomed, 0o755)
-    ran = os.path.join(folder, "ran.txt")
+    doomed, ran = marker_program(args, "运行 测试", "即将删除的程序")
     program = start(args, tables)
-    choose(program, "单选框_运行文件")
-    path_box = program.control("编辑框_文件路径")
-    check(wait_for(lambda: enabled(path_box), 3), "运行文件 enables the path box")
-    drop_file(program, doomed, path_box)
-    choose_countdown(program, 0, 0, 6)
-    target = start_schedule(program, 6)
-    if target is None:
-        raise Stop
+    target = schedule_dropped_file(program, doomed, 6)
     os.remove(doomed)
     check((target - now()).total_seconds() >= 2, "the file is deleted before the target second")
     locale.setlocale(locale.LC_ALL, "")
