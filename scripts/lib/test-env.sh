@@ -84,8 +84,9 @@ _hz_env_remove_work() {
 
 hz_env_stop() {
     local i
+    # Each step runs to its end whatever fails in it, also under the caller's set -e.
     for ((i = ${#_hz_env_stops[@]} - 1; i >= 0; i--)); do
-        eval "${_hz_env_stops[i]}"
+        eval "${_hz_env_stops[i]}" || true
     done
     _hz_env_stops=()
 }
