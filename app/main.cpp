@@ -10,16 +10,16 @@
 #include "core/clock.h"
 #include "core/datetime.h"
 #include "platform/win32/event_loop.h"
+#include "platform/win32/native_text.h"
 #include "platform/win32/other_instances.h"
 #include "platform/win32/program_path.h"
 #include "platform/win32/program_windows.h"
 #include "platform/win32/standard_error.h"
 #include "platform/win32/system_dll_search.h"
 #include "platform/win32/system_error.h"
-#include "platform/win32/text_win32.h"
+#include "platform/win32/system_services.h"
+#include "platform/win32/system_window_requests.h"
 #include "platform/win32/user_input.h"
-#include "platform/win32/win32_services.h"
-#include "platform/win32/win32_window_requests.h"
 #include "scheduler/failure_message.h"
 #include "scheduler/program_variables.h"
 #include "ui/app.h"
@@ -34,29 +34,30 @@ namespace {
 
 // Relative paths typed or dropped into the path box refer to the program's own folder.
 void EnterProgramFolder() {
-    const std::wstring folder = platform::ProgramFolder();
+    const std::wstring folder = platform::win32::ProgramFolder();
     if (!folder.empty()) SetCurrentDirectoryW(folder.c_str());
 }
 
 void ShowCommandLineBox(std::string_view text, UINT icon) {
-    MessageBoxW(nullptr, platform::GbkToWide(text).c_str(), platform::GbkToWide("禾舟定时关机1.0").c_str(),
-                MB_OK | icon);
+    MessageBoxW(nullptr, platform::win32::GbkToWide(text).c_str(),
+                platform::win32::GbkToWide("禾舟定时关机1.0").c_str(), MB_OK | icon);
 }
 
 // --cancel: asks every other instance to stop its schedule and says why one that was not stopped was
 // not, unless it simply had nothing pending.
 int CancelOtherInstances() {
     ui::CancelOutcome outcome;
-    for (const platform::InstanceReply& reply : platform::StopOtherInstances()) {
+    for (const platform::win32::InstanceReply& reply : platform::win32::StopOtherInstances()) {
         if (reply.answer) {
             outcome.Add(reply.pid, *reply.answer);
         } else {
             outcome.AddUnreachable(
-                reply.pid, scheduler::FailureDetail(platform::WideToGbk(platform::SystemMessage(reply.error)),
-                                                    reply.error));
+                reply.pid,
+                scheduler::FailureDetail(
+                    platform::win32::WideToGbk(platform::win32::SystemMessage(reply.error)), reply.error));
         }
     }
-    platform::WriteStandardError(outcome.Report());
+    platform::win32::WriteStandardError(outcome.Report());
     return outcome.ExitCode();
 }
 
@@ -64,13 +65,13 @@ int CancelOtherInstances() {
 // exact form of its --run path.
 int RunProgram(HINSTANCE instance, const ui::CommandRequest* request, const wchar_t* widePath) {
     scheduler::ProgramVariables variables;
-    platform::ProgramWindows windows(instance);
-    platform::Win32Services services(windows.DroppedPath());
-    platform::Win32WindowRequests windowRequests(windows);
+    platform::win32::ProgramWindows windows(instance);
+    platform::win32::SystemServices services(windows.DroppedPath());
+    platform::win32::SystemWindowRequests windowRequests(windows);
     ui::App app(windows, services, windowRequests, variables);
     windows.SetSink(&app);
     windowRequests.SetSink(&app);
-    platform::Win32UserInput input(windows, app);
+    platform::win32::SystemUserInput input(windows, app);
     // Another process's --cancel reaches this one's 中止 with a window message while a window is open.
     windows.SetStopRequestHandler(
         [&] { return static_cast<int32_t>(ui::AnswerStopRequest(app.schedule(), input, windows)); });
@@ -98,7 +99,7 @@ int RunProgram(HINSTANCE instance, const ui::CommandRequest* request, const wcha
         }
     }
     // A window closed during the start-up wait leaves nothing for the loop to wait for.
-    if (windows.AnyWindowAlive()) platform::RunEventLoop();
+    if (windows.AnyWindowAlive()) platform::win32::RunEventLoop();
 
     // The exit routine: the clock's text is the one program variable that holds memory.
     variables.currentTimeText.clear();
@@ -128,10 +129,11 @@ int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args,
     ui::CommandLine command = ui::ParseCommandLine(args, rules);
     // Made absolute against the caller's folder before the program moves to its own.
     const bool runPath = ui::NamesRunPath(command);
-    const std::wstring path = runPath ? platform::FullPath(wide[command.pathArgument + 1]) : std::wstring();
+    const std::wstring path =
+        runPath ? platform::win32::FullPath(wide[command.pathArgument + 1]) : std::wstring();
     if (runPath) {
         ui::CheckRunPath(command, KindOfRunPath(path));
-        command.request.path = platform::WideToGbk(path);
+        command.request.path = platform::win32::WideToGbk(path);
     }
     if (command.error != ui::CommandError::None) {
         ShowCommandLineBox(ui::CommandErrorText(command, args, rules), MB_ICONERROR);
@@ -153,14 +155,14 @@ int Main(HINSTANCE instance, const std::vector<ui::CommandArgument>& args,
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    platform::RestrictDllSearchToSystem();
+    platform::win32::RestrictDllSearchToSystem();
     // The command line split by the C run-time's rules, in the program's own code: the arguments are
     // the same whichever run-time the system has (ui/windows_command_line.h).
     const std::vector<std::wstring> argv = ui::SplitWindowsCommandLine(GetCommandLineW());
     std::vector<ui::CommandArgument> args(argv.size() - 1);
     for (size_t i = 0; i < args.size(); ++i) {
-        args[i].text = platform::WideToGbk(argv[i + 1]);
-        args[i].exact = platform::GbkToWide(args[i].text) == argv[i + 1];
+        args[i].text = platform::win32::WideToGbk(argv[i + 1]);
+        args[i].exact = platform::win32::GbkToWide(args[i].text) == argv[i + 1];
     }
     return Main(instance, args, argv);
 }

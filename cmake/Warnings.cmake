@@ -23,7 +23,7 @@ endif()
 
 # Code that includes Qt keeps its literals in UTF-8: the C++20 <chrono> that Qt's headers pull in holds
 # a literal GBK cannot encode. Such code names no GBK text by a literal; texts from the tables are
-# converted at the Qt boundary (platform/qt/text_qt.h).
+# converted at the Qt boundary (platform/qt/native_text.h).
 function(hz_qt_code target)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_compile_options(${target} PRIVATE -fexec-charset=UTF-8)

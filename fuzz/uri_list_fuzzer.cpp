@@ -35,7 +35,7 @@ QByteArray FileUri(const QByteArray& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray list(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const std::vector<QByteArray> paths = platform_qt::LocalPathsOfUriList(list, "box");
+    const std::vector<QByteArray> paths = platform::qt::LocalPathsOfUriList(list, "box");
     for (const QByteArray& path : paths) {
         FUZZ_CHECK(path.startsWith('/'));
         FUZZ_CHECK(!path.contains('\0') && !path.contains('\r') && !path.contains('\n'));
@@ -43,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     QByteArray written;
     for (const QByteArray& path : paths) written += FileUri(path) + "\r\n";
-    FUZZ_CHECK(platform_qt::LocalPathsOfUriList(written, "box") == paths);
+    FUZZ_CHECK(platform::qt::LocalPathsOfUriList(written, "box") == paths);
 
     // One path alone, or each followed by CR LF: split at CR LF, the text gives the paths back.
-    const QByteArray text = platform_qt::DroppedFilesText(paths);
+    const QByteArray text = platform::qt::DroppedFilesText(paths);
     if (paths.size() == 1) {
         FUZZ_CHECK(text == paths.front());
     } else {

@@ -141,113 +141,74 @@ CommandError ReadCountdown(std::string_view text, CommandRequest& r) {
     return CommandError::None;
 }
 
-}  // namespace
-
-// Options and values are read as scalars and indexes; the two texts are copied once at the end, so
-// that a refused argument list leaves nothing to undo.
-CommandLine ParseCommandLine(std::span<const CommandArgument> args, const CommandLineRules& rules) {
-    CommandLine result;
-    CommandRequest& r = result.request;
-    CommandError error = CommandError::None;
-    size_t textAt = 0;
-    size_t timeAt = 0;
+// Where the arguments read so far left the texts and the time, beside the request.
+struct ReadState {
+    size_t textAt = 0;    // the argument that holds --text's value
+    size_t timeAt = 0;    // the --at or --in option
     bool others = false;  // an option other than --cancel
-    size_t i = 0;
-    for (; i < args.size() && error == CommandError::None && !r.help; ++i) {
-        result.argument = i;
-        result.withValue = false;
-        const int found = FindOption(args[i].text, rules.windowsSpellings);
-        if (found < 0) {
-            error = found == -1 ? CommandError::UnknownOption : CommandError::UnexpectedValue;
-            break;
+};
+
+// Reads `option` into `result`'s request; `valueAt` is the argument just read (the option's value for an
+// option that takes one).
+CommandError ReadOption(Option option, std::string_view value, size_t valueAt, const CommandLineRules& rules,
+                        CommandLine& result, ReadState& state) {
+    CommandRequest& r = result.request;
+    switch (option) {
+        case Option::At:
+        case Option::In:
+            if (r.time != CommandTime::None) return CommandError::TwoTimes;
+            r.time = option == Option::At ? CommandTime::At : CommandTime::In;
+            state.timeAt = valueAt - 1;
+            return option == Option::At ? ReadMoment(value, rules, r) : ReadCountdown(value, r);
+        case Option::ShutDown:
+        case Option::Restart:
+        case Option::LogOff:
+        case Option::Run:
+        case Option::Message:
+            if (r.task != CommandTask::None) return CommandError::TwoTasks;
+            // Option and CommandTask list the tasks in the same order.
+            r.task =
+                static_cast<CommandTask>(static_cast<int>(option) - static_cast<int>(Option::ShutDown) + 1);
+            result.pathArgument = valueAt;
+            return option == Option::Run ? ReadPath(value) : CommandError::None;
+        case Option::Text: {
+            const bool repeated = r.hasText;
+            r.hasText = true;
+            state.textAt = valueAt;
+            return repeated ? CommandError::Repeated : CommandError::None;
         }
-        const auto option = static_cast<Option>(found);
-        std::string_view value;
-        if (TakesValue(option)) {
-            if (i + 1 >= args.size()) {
-                error = CommandError::MissingValue;
-                break;
-            }
-            result.withValue = true;
-            value = args[++i].text;
-            // Only the path's exact form is kept beside its converted one.
-            if (!args[i].exact && option != Option::Run) {
-                error = CommandError::UnreadableValue;
-                break;
-            }
+        case Option::Warn:
+        case Option::NoWarn: {
+            if (r.warning != CommandWarning::Keep) return CommandError::Repeated;
+            r.warning = option == Option::Warn ? CommandWarning::Warn : CommandWarning::NoWarn;
+            if (option == Option::NoWarn) return CommandError::None;
+            int64_t seconds = 0;
+            const bool valid = ReadNumbers(value, "n", &seconds) && seconds >= 1 && seconds <= 60;
+            r.warnSeconds = static_cast<int32_t>(seconds);
+            return valid ? CommandError::None : CommandError::BadWarning;
         }
-        others = others || option != Option::Cancel;
-        switch (option) {
-            case Option::At:
-            case Option::In:
-                if (r.time != CommandTime::None) {
-                    error = CommandError::TwoTimes;
-                    break;
-                }
-                r.time = option == Option::At ? CommandTime::At : CommandTime::In;
-                timeAt = i - 1;
-                error = option == Option::At ? ReadMoment(value, rules, r) : ReadCountdown(value, r);
-                break;
-            case Option::ShutDown:
-            case Option::Restart:
-            case Option::LogOff:
-            case Option::Run:
-            case Option::Message:
-                if (r.task != CommandTask::None) {
-                    error = CommandError::TwoTasks;
-                    break;
-                }
-                // Option and CommandTask list the tasks in the same order.
-                r.task = static_cast<CommandTask>(static_cast<int>(option) -
-                                                  static_cast<int>(Option::ShutDown) + 1);
-                result.pathArgument = i;
-                if (option == Option::Run) error = ReadPath(value);
-                break;
-            case Option::Text:
-                error = r.hasText ? CommandError::Repeated : CommandError::None;
-                r.hasText = true;
-                textAt = i;
-                break;
-            case Option::Warn:
-            case Option::NoWarn: {
-                if (r.warning != CommandWarning::Keep) {
-                    error = CommandError::Repeated;
-                    break;
-                }
-                r.warning = option == Option::Warn ? CommandWarning::Warn : CommandWarning::NoWarn;
-                if (option == Option::NoWarn) break;
-                int64_t seconds = 0;
-                if (!ReadNumbers(value, "n", &seconds) || seconds < 1 || seconds > 60)
-                    error = CommandError::BadWarning;
-                r.warnSeconds = static_cast<int32_t>(seconds);
-                break;
-            }
-            case Option::Minimized:
-                r.minimized = true;
-                break;
-            case Option::Cancel:
-                r.cancel = true;
-                break;
-            case Option::Help:
-                r.help = true;
-                break;
-        }
-        if (error == CommandError::None && r.cancel && others && !r.help) {
-            error = CommandError::CancelWithOthers;
-            result.withValue = false;
-        }
+        case Option::Minimized:
+            r.minimized = true;
+            return CommandError::None;
+        case Option::Cancel:
+            r.cancel = true;
+            return CommandError::None;
+        case Option::Help:
+            r.help = true;
+            return CommandError::None;
     }
-    if (error != CommandError::None) {
-        result.error = error;
-        return result;
-    }
-    if (r.help) return result;
+    return CommandError::None;
+}
+
+// The checks of the arguments as a whole, once each was read, and the two texts copied.
+void FinishRequest(std::span<const CommandArgument> args, const ReadState& state, CommandLine& result) {
+    CommandRequest& r = result.request;
     // A time starts the task the arguments name, never the one the window happens to have chosen.
     if (r.time != CommandTime::None && r.task == CommandTask::None) {
         result.error = CommandError::TimeWithoutTask;
-        result.argument = timeAt;
+        result.argument = state.timeAt;
         result.withValue = true;
-        return result;
+        return;
     }
     result.argument = 0;
     result.withValue = false;
@@ -256,7 +217,49 @@ CommandLine ParseCommandLine(std::span<const CommandArgument> args, const Comman
     } else {
         result.pathArgument = 0;
     }
-    if (r.hasText) r.text = args[textAt].text;
+    if (r.hasText) r.text = args[state.textAt].text;
+}
+
+}  // namespace
+
+// Options and values are read as scalars and indexes; the two texts are copied once at the end, so
+// that a refused argument list leaves nothing to undo.
+CommandLine ParseCommandLine(std::span<const CommandArgument> args, const CommandLineRules& rules) {
+    CommandLine result;
+    CommandRequest& r = result.request;
+    ReadState state;
+    for (size_t i = 0; i < args.size() && !r.help; ++i) {
+        result.argument = i;
+        result.withValue = false;
+        const int found = FindOption(args[i].text, rules.windowsSpellings);
+        if (found < 0) {
+            result.error = found == -1 ? CommandError::UnknownOption : CommandError::UnexpectedValue;
+            return result;
+        }
+        const auto option = static_cast<Option>(found);
+        std::string_view value;
+        if (TakesValue(option)) {
+            if (i + 1 >= args.size()) {
+                result.error = CommandError::MissingValue;
+                return result;
+            }
+            result.withValue = true;
+            value = args[++i].text;
+            // Only the path's exact form is kept beside its converted one.
+            if (!args[i].exact && option != Option::Run) {
+                result.error = CommandError::UnreadableValue;
+                return result;
+            }
+        }
+        state.others = state.others || option != Option::Cancel;
+        result.error = ReadOption(option, value, i, rules, result, state);
+        if (result.error == CommandError::None && r.cancel && state.others && !r.help) {
+            result.error = CommandError::CancelWithOthers;
+            result.withValue = false;
+        }
+        if (result.error != CommandError::None) return result;
+    }
+    if (!r.help) FinishRequest(args, state, result);
     return result;
 }
 

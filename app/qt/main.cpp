@@ -18,12 +18,12 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/launch.h"
 #include "platform/qt/logind.h"
+#include "platform/qt/native_text.h"
 #include "platform/qt/other_instances.h"
-#include "platform/qt/qt_services.h"
-#include "platform/qt/qt_window_requests.h"
-#include "platform/qt/text_qt.h"
+#include "platform/qt/program_windows.h"
+#include "platform/qt/system_services.h"
+#include "platform/qt/system_window_requests.h"
 #include "platform/qt/user_input.h"
-#include "platform/qt/window_runtime.h"
 #include "scheduler/program_variables.h"
 #include "ui/app.h"
 #include "ui/cancel_outcome.h"
@@ -49,7 +49,7 @@ void EnterProgramFolder() {
 // A text of the program (GBK) on a standard stream, in UTF-8 as a terminal reads it. The usage names
 // the program by this edition's file name.
 void Print(FILE* stream, std::string_view gbk) {
-    QByteArray utf8 = platform_qt::GbkToUtf8(gbk);
+    QByteArray utf8 = platform::qt::GbkToUtf8(gbk);
     const qsizetype usage = utf8.indexOf("用法：HezhouTimer ");
     if (usage >= 0) utf8.replace(usage, qstrlen("用法：HezhouTimer"), "用法：hezhou-timer");
     std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stream);
@@ -58,7 +58,7 @@ void Print(FILE* stream, std::string_view gbk) {
 
 // Refuses a --run path that names no executable file, before any window.
 void RefuseUnrunnablePath(ui::CommandLine& command, const QByteArray& path) {
-    switch (platform_qt::RunnableFileError(path)) {
+    switch (platform::qt::RunnableFileError(path)) {
         case 0:
             return;
         case ENOENT:
@@ -72,9 +72,9 @@ void RefuseUnrunnablePath(ui::CommandLine& command, const QByteArray& path) {
 
 // Takes the instance's name on the user's session bus; a name it cannot take is said, since no --cancel
 // will reach this instance then. No session bus at all is the desktop's choice: nothing is said.
-void RegisterInstance(platform_qt::InstanceService& instance) {
-    using Registration = platform_qt::InstanceService::Registration;
-    const QString name = platform_qt::InstanceName(QCoreApplication::applicationPid());
+void RegisterInstance(platform::qt::InstanceService& instance) {
+    using Registration = platform::qt::InstanceService::Registration;
+    const QString name = platform::qt::InstanceName(QCoreApplication::applicationPid());
     const Registration result = instance.Register(QDBusConnection::sessionBus(), name);
     if (result == Registration::NameTaken || result == Registration::Refused)
         Print(stderr, ui::UnregisteredInstanceNotice(name.toStdString(), result == Registration::NameTaken));
@@ -89,11 +89,11 @@ int CancelOtherInstances() {
         return 1;
     }
     ui::CancelOutcome outcome;
-    for (const platform_qt::InstanceReply& reply : platform_qt::StopOtherInstances(bus)) {
+    for (const platform::qt::InstanceReply& reply : platform::qt::StopOtherInstances(bus)) {
         if (reply.answer) {
             outcome.Add(reply.pid, *reply.answer);
         } else {
-            outcome.AddUnreachable(reply.pid, platform_qt::QStringToGbk(reply.error));
+            outcome.AddUnreachable(reply.pid, platform::qt::QStringToGbk(reply.error));
         }
     }
     Print(stderr, outcome.Report());
@@ -104,12 +104,12 @@ int CancelOtherInstances() {
 // file-system form of its --run path.
 int RunProgram(const ui::CommandRequest* request, const QByteArray& exactPath) {
     scheduler::ProgramVariables variables;
-    platform_qt::WindowRuntime runtime;
-    platform_qt::Logind logind(QDBusConnection::systemBus());
-    platform_qt::QtServices services(logind, runtime.ExactTexts());
-    platform_qt::QtWindowRequests windowRequests(runtime);
+    platform::qt::ProgramWindows runtime;
+    platform::qt::Logind logind(QDBusConnection::systemBus());
+    platform::qt::SystemServices services(logind, runtime.ExactTexts());
+    platform::qt::SystemWindowRequests windowRequests(runtime);
     ui::App app(runtime, services, windowRequests, variables);
-    platform_qt::QtUserInput input(runtime, windowRequests);
+    platform::qt::SystemUserInput input(runtime, windowRequests);
     runtime.SetSink(&app);
     windowRequests.SetSink(&app);
 
@@ -141,11 +141,11 @@ int RunProgram(const ui::CommandRequest* request, const QByteArray& exactPath) {
         }
     }
     // Another process's --cancel reaches this one's 中止 on the session bus while a window is open.
-    platform_qt::InstanceService instance(
+    platform::qt::InstanceService instance(
         [&] { return ui::AnswerStopRequest(app.schedule(), input, runtime); });
     if (code == 0) RegisterInstance(instance);
     // A window closed during the start-up wait leaves nothing for the loop to wait for.
-    if (runtime.AnyWindowAlive()) platform_qt::RunEventLoop();
+    if (runtime.AnyWindowAlive()) platform::qt::RunEventLoop();
     instance.Withdraw();
 
     // The exit routine: the clock's text is the one program variable that holds memory.
@@ -163,7 +163,7 @@ void PrepareApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
     // One style whatever the desktop: the controls' metrics are the ones the tables were checked in.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(platform_qt::ProgramFont({}));
+    QApplication::setFont(platform::qt::ProgramFont({}));
 }
 
 }  // namespace
@@ -175,8 +175,8 @@ int main(int argc, char** argv) {
     std::vector<ui::CommandArgument> args;
     for (int i = 1; i < argc; ++i) {
         const std::string_view given(argv[i]);
-        core::Text gbk = platform_qt::Utf8ToGbk(given);
-        const bool exact = platform_qt::GbkToUtf8(gbk) == QByteArrayView(given.data(), given.size());
+        core::Text gbk = platform::qt::Utf8ToGbk(given);
+        const bool exact = platform::qt::GbkToUtf8(gbk) == QByteArrayView(given.data(), given.size());
         args.push_back({std::move(gbk), exact});
     }
     const core::DateTime now = core::CurrentTime();
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
     // folder.
     const bool runPath = ui::NamesRunPath(command);
     const QByteArray path =
-        runPath ? platform_qt::AbsolutePath(argv[command.pathArgument + 1]) : QByteArray();
+        runPath ? platform::qt::AbsolutePath(argv[command.pathArgument + 1]) : QByteArray();
     if (runPath) RefuseUnrunnablePath(command, path);
     if (command.error != ui::CommandError::None) {
         Print(stderr, ui::CommandErrorText(command, args, rules));

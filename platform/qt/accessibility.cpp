@@ -1,3 +1,5 @@
+// How screen readers read the program's lists, labels and untitled windows through AT-SPI: the
+// accessible interfaces that name them as the Windows edition does.
 #include "platform/qt/accessibility.h"
 
 #include <QAbstractItemView>
@@ -8,7 +10,7 @@
 #include <QLineEdit>
 #include <utility>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 // Marks the combo boxes this interface is for.
@@ -172,4 +174,4 @@ void NameComboBoxByItsAccessibleName(QComboBox* combo) {
     combo->setProperty(kNamedProperty, true);
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -7,7 +7,7 @@ class QLabel;
 class QString;
 class QWidget;
 
-namespace platform_qt {
+namespace platform::qt {
 
 // Gives `combo` the accessible interface that names it by its accessible name, as the Windows edition
 // does. Qt's own interface for a combo box on Linux names it by its current text and leaves the name
@@ -19,7 +19,7 @@ void NameComboBoxByItsAccessibleName(QComboBox* combo);
 // gives it ("剩余时间：1分9秒 执行任务"), set again with each change of its text through
 // SetLabelReadName. The change itself is not told to clients: Qt tells AT-SPI clients of a name change
 // at every change of a label's text or name, which for the countdown line would be every second, while
-// the program tells them only when it announces the line (WindowRuntime::Announce, by the sparse rule).
+// the program tells them only when it announces the line (ProgramWindows::Announce, by the sparse rule).
 // The widget's own accessibleName stays `fixedName`, so Qt sends nothing as the text changes.
 void NameLabelQuietly(QLabel* label, const QString& fixedName);
 void SetLabelReadName(QLabel* label, const QString& shownName);
@@ -30,4 +30,4 @@ bool IsNamedQuietly(const QLabel* label);
 // parts of the name change: clients hear the name when the window appears or becomes active.
 void NameWindowQuietly(QWidget* window, std::function<QString()> name);
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -1,3 +1,4 @@
+// The announcement strip: the page the program carries, shown in a plain rich-text view.
 #include "platform/qt/announcement_view.h"
 
 #include <QFile>
@@ -6,7 +7,7 @@
 
 #include "platform/qt/fonts.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 AnnouncementView::AnnouncementView(QWidget* parent) : QTextBrowser(parent) {
     setFrameShape(QFrame::NoFrame);
@@ -46,4 +47,4 @@ QVariant AnnouncementView::loadResource(int, const QUrl&) {
     return {};
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

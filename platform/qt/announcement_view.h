@@ -2,7 +2,7 @@
 
 #include <QTextBrowser>
 
-namespace platform_qt {
+namespace platform::qt {
 
 // The announcement strip: a light rich-text view of the page the program carries
 // (resources/announcement.html, built into the program). It never reaches the network; without the
@@ -26,4 +26,4 @@ class AnnouncementView final : public QTextBrowser {
 // The page's resource path inside the program.
 inline constexpr char kAnnouncementResource[] = ":/hezhou/announcement.html";
 
-}  // namespace platform_qt
+}  // namespace platform::qt

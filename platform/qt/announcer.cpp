@@ -1,9 +1,11 @@
+// Sentences spoken to a screen reader without taking the focus: a notification-role child that shows
+// itself anew with each sentence as its name.
 #include "platform/qt/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 class NotificationInterface final : public QAccessibleWidget {
@@ -45,4 +47,4 @@ void Announcer::Say(const QString& sentence) {
     show();
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-namespace platform_qt {
+namespace platform::qt {
 
 // Qt 6.4 has no announcement event and AT-SPI no live regions through Qt, and Orca 43 speaks a name
 // change only for the focused object or the active window's frame. It does speak a notification object
@@ -23,4 +23,4 @@ class Announcer final : public QWidget {
     QString sentence_;
 };
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -1,9 +1,10 @@
+// The colours the windows and controls are drawn in: the tables' own, or the desktop's in high contrast.
 #include "platform/qt/draw_colors.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 QColor ColorOf(model::Rgb color) {
@@ -71,4 +72,4 @@ QColor WindowColor(model::Rgb background, bool highContrast, const QPalette& des
     return highContrast ? desktop.color(QPalette::Active, QPalette::Window) : ColorOf(background);
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

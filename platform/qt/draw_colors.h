@@ -5,7 +5,7 @@
 
 #include "model/window_description.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 // The colours a control is drawn with.
 struct DrawColors {
@@ -43,4 +43,4 @@ DrawColors ControlColors(model::Rgb text, model::Rgb background, bool highContra
 // A window's background: the table's, or the window colour in high contrast.
 QColor WindowColor(model::Rgb background, bool highContrast, const QPalette& desktop);
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -1,3 +1,4 @@
+// The event loop, its nested waits and the quit request, on Qt's loop and the monotonic clock.
 #include "platform/qt/event_loop.h"
 
 #include <QCoreApplication>
@@ -5,7 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 // The one user-interface thread's loop state.
@@ -63,4 +64,4 @@ void RequestQuit() {
     if (mainLoop != nullptr) mainLoop->exit(0);
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace platform_qt {
+namespace platform::qt {
 
 // Dispatches the events waiting now. A quit request stays for the main loop.
 void ProcessPendingEvents();
@@ -20,4 +20,4 @@ bool EventLoopStarted();
 // finish first.
 void RequestQuit();
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -1,9 +1,10 @@
+// The rules of a file drop: the drop action for the keys held, and the local paths of a text/uri-list.
 #include "platform/qt/file_drop_rules.h"
 
 #include <QList>
 #include <optional>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 int HexValue(char c) {
@@ -99,4 +100,4 @@ QByteArray DroppedFilesText(const std::vector<QByteArray>& paths) {
     return text;
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -4,7 +4,7 @@
 #include <Qt>
 #include <vector>
 
-namespace platform_qt {
+namespace platform::qt {
 
 // The drop action for the keys held and the actions the drag source allows: no key: copy, else move,
 // else link; Shift: move only; Ctrl: copy only; both: none (Qt::IgnoreAction).
@@ -23,4 +23,4 @@ std::vector<QByteArray> LocalPathsOfUriList(const QByteArray& uriList, const QBy
 // One path alone; several paths each followed by CR LF; nothing for no path.
 QByteArray DroppedFilesText(const std::vector<QByteArray>& paths);
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -1,3 +1,4 @@
+// The path box's drop target: file lists from a file manager, and nothing else.
 #include "platform/qt/file_drop_target.h"
 
 #include <unistd.h>
@@ -8,7 +9,7 @@
 
 #include "platform/qt/file_drop_rules.h"
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 const QString kUriList = QStringLiteral("text/uri-list");
@@ -90,4 +91,4 @@ bool FileDropTarget::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace platform_qt {
+namespace platform::qt {
 
 // The drop target of the path box: takes file lists (text/uri-list of local files) dropped from a file
 // manager and hands the dropped paths on as one text of file-system bytes: a single path alone,
@@ -35,4 +35,4 @@ class FileDropTarget final : public QObject {
     bool attached_ = false;
 };
 
-}  // namespace platform_qt
+}  // namespace platform::qt

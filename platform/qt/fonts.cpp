@@ -1,8 +1,9 @@
+// The fonts of the tables' rows, mapped to the faces a Debian desktop has.
 #include "platform/qt/fonts.h"
 
 #include <cstdlib>
 
-namespace platform_qt {
+namespace platform::qt {
 
 // A negative height is the character height (the em), a positive one the cell height, which for this
 // face is the em as well within a pixel.
@@ -14,4 +15,4 @@ QFont ProgramFont(const model::FontDescription& description) {
     return font;
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

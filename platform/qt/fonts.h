@@ -4,7 +4,7 @@
 
 #include "model/window_description.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 // The family that draws 宋体 and the interface font: Debian's fonts-arphic-uming. At 12 pixels its
 // characters are as wide as 宋体's (12 for a full-width character, 6 for a half-width one), which the
@@ -19,4 +19,4 @@ inline constexpr int kUiFontPixels = 12;
 // edition draws these faces.
 QFont ProgramFont(const model::FontDescription& description);
 
-}  // namespace platform_qt
+}  // namespace platform::qt

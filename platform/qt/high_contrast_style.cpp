@@ -1,3 +1,5 @@
+// The style of the program's windows in high contrast: every edge, indicator and frame in the
+// control's own text colour, as a Windows high-contrast theme draws them.
 #include "platform/qt/high_contrast_style.h"
 
 #include <QApplication>
@@ -6,7 +8,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 // The colour of `role` for the state the option describes.
@@ -205,4 +207,4 @@ void HighContrastStyle::DrawComboBox(const QStyleOptionComplex* option, QPainter
     DrawArrow(arrow, ink, painter);
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

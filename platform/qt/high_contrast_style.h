@@ -2,7 +2,7 @@
 
 #include <QProxyStyle>
 
-namespace platform_qt {
+namespace platform::qt {
 
 // The style the program's windows are drawn with in high contrast, over the application's own style
 // (its sizes and layout unchanged). The application's style derives its edges from the window colour
@@ -27,4 +27,4 @@ class HighContrastStyle final : public QProxyStyle {
     void DrawComboBox(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
 };
 
-}  // namespace platform_qt
+}  // namespace platform::qt

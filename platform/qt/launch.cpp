@@ -1,3 +1,4 @@
+// Starting exactly the file a path names, with posix_spawn and no shell.
 #include "platform/qt/launch.h"
 
 #include <signal.h>
@@ -15,7 +16,7 @@
 
 extern char** environ;
 
-namespace platform_qt {
+namespace platform::qt {
 
 model::RequestResult LaunchProgram(const QByteArray& file) {
     // A text with a line break is a list of dropped files, which names no one file: cut at a break it
@@ -75,4 +76,4 @@ QByteArray AbsolutePath(const QByteArray& path) {
     return absolute + path;
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

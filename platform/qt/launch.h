@@ -4,7 +4,7 @@
 
 #include "model/services.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 // Starts exactly the file `path` (file-system bytes) names, as a new process with no arguments beyond
 // its own name (argv[0] is the path), no shell, this process's environment and current directory (the
@@ -25,4 +25,4 @@ int RunnableFileError(const QByteArray& path);
 // folder cannot be read.
 QByteArray AbsolutePath(const QByteArray& path);
 
-}  // namespace platform_qt
+}  // namespace platform::qt

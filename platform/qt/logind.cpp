@@ -1,3 +1,4 @@
+// The session requests (power off, reboot, end the session) through systemd-logind on the system bus.
 #include "platform/qt/logind.h"
 
 #include <unistd.h>
@@ -5,7 +6,6 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QEventLoop>
 #include <QTimer>
@@ -13,7 +13,7 @@
 
 #include "platform/qt/system_error.h"
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.login1");
@@ -100,34 +100,4 @@ model::RequestResult Logind::RequestSessionAction(model::SessionAction action, b
     return ResultOf(Call(call, limits_.requestMs));
 }
 
-void Logind::HoldIdleInhibitor() {
-    if (wanted_) return;
-    wanted_ = true;
-    const uint64_t generation = ++generation_;
-    if (!bus_.isConnected()) return;
-    QDBusMessage call = ManagerCall(QStringLiteral("Inhibit"));
-    call << QStringLiteral("idle") << QStringLiteral("禾舟定时关机")
-         << QStringLiteral("定时任务等待执行：到时间前电脑不在空闲时睡眠") << QStringLiteral("block");
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, generation](QDBusPendingCallWatcher* done) {
-                done->deleteLater();
-                const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *done;
-                // An answer to a request already withdrawn closes its descriptor with the reply.
-                if (reply.isError() || !wanted_ || generation != generation_) return;
-                inhibitor_ = reply.value();
-            });
-}
-
-// Closing the descriptor is what ends logind's inhibitor.
-void Logind::ReleaseIdleInhibitor() {
-    wanted_ = false;
-    ++generation_;
-    inhibitor_ = QDBusUnixFileDescriptor();
-}
-
-int Logind::InhibitorDescriptor() const {
-    return inhibitor_.isValid() ? inhibitor_.fileDescriptor() : -1;
-}
-
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QDBusUnixFileDescriptor>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -9,10 +8,10 @@
 
 #include "model/services.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
-// systemd-logind's manager on a system bus: the session requests and the idle inhibitor. Every call
-// is non-interactive: a forced request never waits on a password prompt, polkit decides at once.
+// systemd-logind's manager on a system bus: the session requests (the idle inhibitor is keep_awake's). Every
+// call is non-interactive: a forced request never waits on a password prompt, polkit decides at once.
 // Failures carry an errno value (ErrnoOfDBusError) whose system text the failure box shows.
 class Logind final : public QObject {
   public:
@@ -39,14 +38,8 @@ class Logind final : public QObject {
     // own choice: the caller's session, or the user's display one). Asked as the requests are.
     QString OwnSessionId();
 
-    // Asks logind for an idle inhibitor (Inhibit "idle", mode "block") and holds its descriptor until
-    // ReleaseIdleInhibitor. The answer is awaited in the background; a release before it comes drops
-    // the descriptor as it arrives. Nothing is said when logind refuses: the computer's own sleep
-    // settings then stay in force.
-    void HoldIdleInhibitor();
-    void ReleaseIdleInhibitor();
-    // The held descriptor, -1 when none is held (yet).
-    int InhibitorDescriptor() const;
+    // The bus logind is asked on.
+    const QDBusConnection& Bus() const { return bus_; }
 
   private:
     // The reply to `call`, or an error reply (NoReply) when none came within `limitMs`.
@@ -54,9 +47,6 @@ class Logind final : public QObject {
 
     QDBusConnection bus_;
     Limits limits_;
-    QDBusUnixFileDescriptor inhibitor_;
-    bool wanted_ = false;
-    uint64_t generation_ = 0;  // which request an arriving answer belongs to
 };
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -1,3 +1,4 @@
+// The program's message box: a caption, the message and OK, modal to the whole program.
 #include "platform/qt/message_box.h"
 
 #include <QAbstractButton>
@@ -5,9 +6,9 @@
 #include <QMessageBox>
 
 #include "platform/qt/fonts.h"
-#include "platform/qt/text_qt.h"
+#include "platform/qt/native_text.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 void ShowMessageBox(std::string_view message, std::string_view caption) {
     QString text = GbkToQString(message);
@@ -25,4 +26,4 @@ void ShowMessageBox(std::string_view message, std::string_view caption) {
     box.exec();
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

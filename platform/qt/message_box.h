@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace platform_qt {
+namespace platform::qt {
 
 // A box with the message, the caption as its title and an OK button, modal to the whole program like
 // the Windows edition's task-modal box: no window of the program takes input while it is open, and
@@ -10,4 +10,4 @@ namespace platform_qt {
 // window's close button). Texts are GBK; a dropped list's CR LF line breaks show as line breaks.
 void ShowMessageBox(std::string_view message, std::string_view caption);
 
-}  // namespace platform_qt
+}  // namespace platform::qt

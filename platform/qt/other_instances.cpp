@@ -1,10 +1,12 @@
+// The instances of the program on the user's session bus: each one's Stop() service, and the --cancel
+// that asks the others.
 #include "platform/qt/other_instances.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 constexpr int kStopTimeoutMs = 5000;
@@ -87,4 +89,4 @@ std::vector<InstanceReply> StopOtherInstances(const QDBusConnection& bus) {
     return replies;
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -10,7 +10,7 @@
 
 #include "model/stop_answer.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 // Every running instance of the program owns a name of its own on the user's session bus,
 // kInstanceNamePrefix and its process id, with one object (kInstancePath) whose method Stop() asks it
@@ -60,4 +60,4 @@ struct InstanceReply {
 // within 5 s or is counted unreachable). Events are dispatched while waiting.
 std::vector<InstanceReply> StopOtherInstances(const QDBusConnection& bus);
 
-}  // namespace platform_qt
+}  // namespace platform::qt

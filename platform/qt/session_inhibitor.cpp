@@ -1,3 +1,5 @@
+// The desktop session's idle inhibitor: the portal, GNOME's session manager or PowerManagement,
+// whichever answers first.
 #include "platform/qt/session_inhibitor.h"
 
 #include <QDBusMessage>
@@ -6,7 +8,7 @@
 #include <QDBusPendingReply>
 #include <QVariantMap>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 const QString kReason = QStringLiteral("定时任务等待执行：到时间前电脑不在空闲时睡眠");
@@ -152,4 +154,4 @@ void SessionInhibitor::ReleaseHeld(Service service, uint32_t cookie, const QStri
     });
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace platform_qt {
+namespace platform::qt {
 
 // The desktop session's idle inhibitor on the session bus, held beside logind's: desktops decide on
 // idle sleep in the session (GNOME's, KDE's and others' power managers listen there, not to logind).
@@ -50,4 +50,4 @@ class SessionInhibitor final : public QObject {
     int releasesInFlight_ = 0;
 };
 
-}  // namespace platform_qt
+}  // namespace platform::qt

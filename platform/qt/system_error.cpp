@@ -1,3 +1,4 @@
+// Failures as errno values and the system's words for them, in the user's language, as GBK.
 #include "platform/qt/system_error.h"
 
 #include <langinfo.h>
@@ -9,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/qt/text_qt.h"
+#include "platform/qt/native_text.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 model::RequestResult ErrnoFailure(int error) {
     return model::RequestResult{false, static_cast<uint32_t>(error)};
@@ -74,4 +75,4 @@ int ErrnoOfDBusError(const QString& errorName) {
     return EIO;
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -6,7 +6,7 @@
 #include "core/text.h"
 #include "model/services.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 // An error code of the program's own beside errno's: logind knows no such session (the one log-off
 // named has ended, or the process belongs to none). The C library has no words for it.
@@ -26,4 +26,4 @@ core::Text SystemErrorText(uint32_t errorCode);
 // logind's NoSuchSession and NoSessionForPID kNoSuchSession, anything else EIO.
 int ErrnoOfDBusError(const QString& errorName);
 
-}  // namespace platform_qt
+}  // namespace platform::qt

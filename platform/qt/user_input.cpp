@@ -1,3 +1,4 @@
+// A user's clicks, choices, typing and drops, carried out on the program's own widgets.
 #include "platform/qt/user_input.h"
 
 #include <QAbstractButton>
@@ -11,13 +12,13 @@
 #include <QUrl>
 
 #include "platform/qt/event_loop.h"
-#include "platform/qt/text_qt.h"
+#include "platform/qt/native_text.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 using model::ControlId;
 
-QWidget* QtUserInput::Reachable(ControlId id) const {
+QWidget* SystemUserInput::Reachable(ControlId id) const {
     QWidget* widget = runtime_.Widget(id);
     if (widget == nullptr || !widget->isVisible() || !widget->isEnabled()) return nullptr;
     // A message box of the program is modal to all of it: the windows behind it take no input.
@@ -26,7 +27,7 @@ QWidget* QtUserInput::Reachable(ControlId id) const {
     return widget;
 }
 
-bool QtUserInput::Click(ControlId id) {
+bool SystemUserInput::Click(ControlId id) {
     auto* button = qobject_cast<QAbstractButton*>(Reachable(id));
     if (button == nullptr) return false;
     button->click();
@@ -35,7 +36,7 @@ bool QtUserInput::Click(ControlId id) {
 
 // A user's choice ends in the item set current and the activation signals, in that order; the runtime
 // posts the chosen item's event from the activation.
-bool QtUserInput::Choose(ControlId list, int32_t index) {
+bool SystemUserInput::Choose(ControlId list, int32_t index) {
     auto* combo = qobject_cast<QComboBox*>(Reachable(list));
     if (combo == nullptr || index < 0 || index >= combo->count()) return false;
     combo->setCurrentIndex(index);
@@ -46,7 +47,7 @@ bool QtUserInput::Choose(ControlId list, int32_t index) {
 }
 
 // The whole content selected and the text typed over it, as a paste would put it there.
-bool QtUserInput::Type(ControlId id, std::string_view text) {
+bool SystemUserInput::Type(ControlId id, std::string_view text) {
     auto* edit = qobject_cast<QLineEdit*>(Reachable(id));
     if (edit == nullptr || edit->isReadOnly()) return false;
     edit->selectAll();
@@ -55,7 +56,7 @@ bool QtUserInput::Type(ControlId id, std::string_view text) {
     return true;
 }
 
-bool QtUserInput::DropFiles(std::string_view text) {
+bool SystemUserInput::DropFiles(std::string_view text) {
     QWidget* box = Reachable(ControlId::编辑框_文件路径);
     if (box == nullptr || windowRequests_.DropTargetWidget() != box || text.empty()) return false;
     // The paths as a file manager offers them: one file URI a line, each name's bytes percent-escaped.
@@ -84,4 +85,4 @@ bool QtUserInput::DropFiles(std::string_view text) {
     return drop.isAccepted();
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -3,10 +3,10 @@
 #include <QWidget>
 
 #include "model/user_input.h"
-#include "platform/qt/qt_window_requests.h"
-#include "platform/qt/window_runtime.h"
+#include "platform/qt/program_windows.h"
+#include "platform/qt/system_window_requests.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 // A user's clicks, choices, typing and drops carried out on the program's own widgets the way real
 // input ends in them: QAbstractButton::click() for a button (it checks or toggles itself and emits the
@@ -15,9 +15,9 @@ namespace platform_qt {
 // box, where the drop target takes it as it takes a file manager's. The handlers run before each call
 // returns; a choice also dispatches what it posted (the chosen item's event), as the event loop would
 // before the user's next input.
-class QtUserInput final : public model::UserInput {
+class SystemUserInput final : public model::UserInput {
   public:
-    QtUserInput(WindowRuntime& runtime, QtWindowRequests& windowRequests)
+    SystemUserInput(ProgramWindows& runtime, SystemWindowRequests& windowRequests)
         : runtime_(runtime), windowRequests_(windowRequests) {}
 
     bool Click(model::ControlId id) override;
@@ -33,8 +33,8 @@ class QtUserInput final : public model::UserInput {
     QWidget* Reachable(model::ControlId id) const;
 
   private:
-    WindowRuntime& runtime_;
-    QtWindowRequests& windowRequests_;
+    ProgramWindows& runtime_;
+    SystemWindowRequests& windowRequests_;
 };
 
-}  // namespace platform_qt
+}  // namespace platform::qt

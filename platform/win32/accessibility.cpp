@@ -14,7 +14,7 @@
 #include "platform/win32/com_object.h"
 #include "platform/win32/private_messages.h"
 
-namespace platform {
+namespace platform::win32 {
 namespace {
 
 using Microsoft::WRL::ComPtr;
@@ -180,4 +180,4 @@ void AnnounceChange(HWND hwnd) {
     if (hwnd != nullptr) NotifyWinEvent(kLiveRegionChanged, hwnd, OBJID_CLIENT, CHILDID_SELF);
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -4,7 +4,7 @@
 
 #include "model/window_description.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // Gives the control `hwnd` of `row` (which must outlive the control) the accessible name the row gives
 // and, for a live region, UI Automation's polite live setting. Where the system has dynamic annotation
@@ -17,4 +17,4 @@ void MakeAccessible(HWND hwnd, const model::ControlDescription& row);
 // Tells assistive technology that the live region `hwnd` changed: a screen reader reads its name.
 void AnnounceChange(HWND hwnd);
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "model/accessible_name.h"
-#include "platform/win32/text_win32.h"
+#include "platform/win32/native_text.h"
 
-namespace platform {
+namespace platform::win32 {
 
 using Microsoft::WRL::ComPtr;
 
@@ -158,4 +158,4 @@ HRESULT AccessibleNameObject::put_accValue(VARIANT child, BSTR value) {
     return Forward([&](IAccessible* a) { return a->put_accValue(child, value); });
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -9,7 +9,7 @@
 #include "model/window_description.h"
 #include "platform/win32/com_object.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The accessible name the control `hwnd` of `row` has now: the row's name, a label's followed by the
 // text it shows (model::AccessibleName); empty when the row names none.
@@ -84,4 +84,4 @@ class AccessibleNameObject final : public ComObject<IAccessible> {
     Microsoft::WRL::ComPtr<IAccessible> inner_;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

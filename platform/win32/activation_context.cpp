@@ -4,7 +4,7 @@
 
 #include "platform/win32/program_path.h"
 
-namespace platform {
+namespace platform::win32 {
 
 bool ActivationContext::Activate(int resourceId) {
     if (context_ != INVALID_HANDLE_VALUE) return Active();
@@ -43,4 +43,4 @@ ScopedActivation::~ScopedActivation() {
     if (active_) DeactivateActCtx(0, cookie_);
 }
 
-}  // namespace platform
+}  // namespace platform::win32

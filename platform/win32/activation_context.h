@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace platform {
+namespace platform::win32 {
 
 // The themed common-controls look for standard controls created from now on: activates, for the
 // rest of this object's life, the activation context of the common-controls 6 manifest stored as a
@@ -56,4 +56,4 @@ class ScopedActivation {
     bool active_ = false;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace platform {
+namespace platform::win32 {
 
 // One object per window, in the shape of the classic BaseWindow<T>: the window procedure attaches
 // the object (`this`, passed to CreateWindowExW) at WM_NCCREATE, before any other message, and hands
@@ -64,4 +64,4 @@ class BaseWindow {
     HWND hwnd_ = nullptr;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <utility>
 
-namespace platform {
+namespace platform::win32 {
 
 // The reference counting of every COM object the program implements: one atomic count that starts at
 // the reference MakeComObject hands over, and the object deletes itself when the last one is released.
@@ -45,4 +45,4 @@ Microsoft::WRL::ComPtr<T> MakeComObject(Args&&... args) {
     return object;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace platform {
+namespace platform::win32 {
 namespace {
 
 using model::ControlKind;
@@ -68,4 +68,4 @@ bool HasWindow(ControlKind kind) {
     return Win32KindOf(kind).className != nullptr || kind == ControlKind::WebView;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -4,11 +4,11 @@
 
 #include "model/window_description.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // What each kind of control is as a Win32 window: its window class, and the styles every control of
 // the kind has. Kinds without a class of their own (timers, the drop target) have no window, except the
-// web view, whose host window WebView makes.
+// web view, whose host window AnnouncementView makes.
 struct Win32ControlKind {
     const wchar_t* className;  // null: not a standard control
     DWORD style;
@@ -22,4 +22,4 @@ DWORD ControlStyle(const model::ControlDescription& row);
 // Whether a control of the kind is a window (a standard control or the web view's host).
 bool HasWindow(model::ControlKind kind);
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -3,10 +3,10 @@
 
 #include "model/window_identity.h"
 #include "platform/win32/accessibility.h"
+#include "platform/win32/native_text.h"
 #include "platform/win32/program_windows.h"
-#include "platform/win32/text_win32.h"
 
-namespace platform {
+namespace platform::win32 {
 namespace {
 
 bool HasStyle(HWND hwnd, DWORD style) {
@@ -164,4 +164,4 @@ void ProgramWindows::Announce(ControlId id) {
     AnnounceChange(ControlWindow(id));
 }
 
-}  // namespace platform
+}  // namespace platform::win32

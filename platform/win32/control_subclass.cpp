@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "platform/win32/native_text.h"
 #include "platform/win32/private_messages.h"
-#include "platform/win32/text_win32.h"
 
-namespace platform {
+namespace platform::win32 {
 namespace {
 
 bool IsForwardedToParent(UINT message) {
@@ -83,4 +83,4 @@ bool SubclassInputRule(HWND edit, const model::InputRule& rule) {
            FALSE;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -4,7 +4,7 @@
 
 #include "model/window_description.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // A group box that is the real parent of controls passes their notifications and colour requests
 // on to its own parent, so the window procedure sees them as for any other control.
@@ -15,4 +15,4 @@ bool SubclassGroupBox(HWND groupBox);
 // rule normalises it, keeping the caret where it was.
 bool SubclassInputRule(HWND edit, const model::InputRule& rule);
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -6,7 +6,7 @@
 #include "model/dpi_scale.h"
 #include "platform/win32/scoped_win.h"
 
-namespace platform {
+namespace platform::win32 {
 
 int32_t SystemDpi() {
     const ScopedScreenDc screen;
@@ -41,4 +41,4 @@ HFONT CreateInterfaceFont(int32_t dpi, bool* isStock) {
     return CreateFontIndirectW(&font);
 }
 
-}  // namespace platform
+}  // namespace platform::win32

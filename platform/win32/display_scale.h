@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace platform::win32 {
 
 // The display scale the system was started with (dots per inch; 96 is 100 %).
 int32_t SystemDpi();
@@ -16,4 +16,4 @@ int32_t WindowDpi(HWND hwnd);
 // for, else a new font like it with its height scaled (the caller deletes it). Null on failure.
 HFONT CreateInterfaceFont(int32_t dpi, bool* isStock);
 
-}  // namespace platform
+}  // namespace platform::win32

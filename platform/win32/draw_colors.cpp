@@ -1,7 +1,7 @@
 // The colours controls and windows are drawn in, with and without high contrast.
 #include "platform/win32/draw_colors.h"
 
-namespace platform {
+namespace platform::win32 {
 namespace {
 
 COLORREF ColorOf(model::Rgb color) {
@@ -29,4 +29,4 @@ bool SystemHighContrast() {
            (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -4,7 +4,7 @@
 
 #include "model/window_description.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The colours a control is drawn with.
 struct DrawColors {
@@ -31,4 +31,4 @@ COLORREF WindowColor(model::Rgb background, bool highContrast, SystemColorLookup
 // Whether the system's high-contrast mode is on (SPI_GETHIGHCONTRAST); false when it cannot be read.
 bool SystemHighContrast();
 
-}  // namespace platform
+}  // namespace platform::win32

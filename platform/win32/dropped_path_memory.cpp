@@ -1,9 +1,9 @@
 // The last dropped path, kept in its wide form beside its GBK form.
 #include "platform/win32/dropped_path_memory.h"
 
-#include "platform/win32/text_win32.h"
+#include "platform/win32/native_text.h"
 
-namespace platform {
+namespace platform::win32 {
 
 void DroppedPathMemory::Remember(std::wstring wide) {
     gbk_ = WideToGbk(wide);
@@ -15,4 +15,4 @@ std::wstring DroppedPathMemory::ToWide(std::string_view gbk) const {
     return GbkToWide(gbk);
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -5,7 +5,7 @@
 
 #include "core/text.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The last dropped path in its exact wide form. The handlers see texts as GBK, which turns every
 // character outside code page 936 into '?'; a GBK text they hand back that is the GBK form of the
@@ -22,4 +22,4 @@ class DroppedPathMemory {
     core::Text gbk_;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

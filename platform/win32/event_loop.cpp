@@ -3,7 +3,7 @@
 
 #include "platform/win32/message_filter.h"
 
-namespace platform {
+namespace platform::win32 {
 namespace {
 
 // The one user-interface thread's loop state.
@@ -72,4 +72,4 @@ int RunEventLoop() {
     return result == 0 ? static_cast<int>(message.wParam) : 0;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

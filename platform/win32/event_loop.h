@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace platform::win32 {
 
 // Dispatches the messages waiting now, each with the same pre-translation, translation and dispatch
 // as the main loop. A WM_QUIT stays in the queue for the main loop.
@@ -25,4 +25,4 @@ int RunEventLoop();
 // Whether RunEventLoop has been entered on this thread: quit requests are posted only from then on.
 bool EventLoopStarted();
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -1,7 +1,7 @@
 // The rules of a file drop: the effect for the keys held, the paths of a dropped list, their text.
 #include "platform/win32/file_drop_rules.h"
 
-namespace platform {
+namespace platform::win32 {
 
 DWORD FileDropEffect(DWORD keyState, DWORD allowedEffects) {
     const bool shift = (keyState & MK_SHIFT) != 0;
@@ -39,4 +39,4 @@ std::wstring DroppedFilesText(const std::vector<std::wstring>& paths) {
     return text;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace platform::win32 {
 
 // The drop effect for the keys held (MK_SHIFT, MK_CONTROL in `keyState`) and the effects the source
 // allows: no key: copy, else move, else link; Shift: move only; Ctrl: copy only; both: none.
@@ -19,4 +19,4 @@ std::vector<std::wstring> DroppedPaths(HDROP drop);
 // One path alone; several paths each followed by CR LF; nothing for no path.
 std::wstring DroppedFilesText(const std::vector<std::wstring>& paths);
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -9,7 +9,7 @@
 #include "platform/win32/file_drop_rules.h"
 #include "platform/win32/scoped_win.h"
 
-namespace platform {
+namespace platform::win32 {
 
 namespace {
 
@@ -134,4 +134,4 @@ IDropTarget* FileDropTarget::Target() const {
     return impl_->target.Get();
 }
 
-}  // namespace platform
+}  // namespace platform::win32

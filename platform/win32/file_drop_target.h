@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace platform::win32 {
 
 // An OLE drop target that accepts file lists (CF_HDROP) only and hands the dropped paths on as one text:
 // a single path alone, several paths each followed by CR LF. Paths are read with the wide API.
@@ -35,4 +35,4 @@ class FileDropTarget {
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

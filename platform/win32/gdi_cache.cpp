@@ -3,9 +3,9 @@
 
 #include "model/dpi_scale.h"
 #include "platform/win32/display_scale.h"
-#include "platform/win32/text_win32.h"
+#include "platform/win32/native_text.h"
 
-namespace platform {
+namespace platform::win32 {
 
 HFONT FontCache::FontFor(const model::FontDescription& font, int32_t dpi) {
     for (const auto& entry : fonts_) {
@@ -32,4 +32,4 @@ HBRUSH BrushCache::BrushFor(COLORREF color) {
     return brushes_.back().second.Get();
 }
 
-}  // namespace platform
+}  // namespace platform::win32

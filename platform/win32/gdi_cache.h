@@ -9,7 +9,7 @@
 #include "model/window_description.h"
 #include "platform/win32/scoped_win.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The fonts the controls are drawn in, one per font description and display scale, made at first use
 // and deleted with the cache (the stock interface font is used, never deleted).
@@ -37,4 +37,4 @@ class BrushCache {
     std::vector<std::pair<COLORREF, ScopedBrush>> brushes_;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

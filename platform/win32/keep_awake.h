@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace platform::win32 {
 
 // Keeps the system from sleeping on idle while the calling thread lives, until AllowIdleSleep:
 // ES_CONTINUOUS | ES_SYSTEM_REQUIRED, without ES_DISPLAY_REQUIRED (the display keeps its own timeout).
@@ -10,4 +10,4 @@ void PreventIdleSleep();
 // Withdraws the calling thread's request (ES_CONTINUOUS alone).
 void AllowIdleSleep();
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -3,7 +3,7 @@
 
 #include "platform/win32/program_windows.h"
 
-namespace platform {
+namespace platform::win32 {
 namespace {
 
 bool IsKeyboardMessage(UINT message) {
@@ -103,4 +103,4 @@ bool ProgramWindows::MoveFocusByTab(HWND root, bool backwards) {
     return false;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

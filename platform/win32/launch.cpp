@@ -7,7 +7,7 @@
 #include "platform/win32/scoped_win.h"
 #include "platform/win32/system_error.h"
 
-namespace platform {
+namespace platform::win32 {
 
 namespace {
 
@@ -93,4 +93,4 @@ model::RequestResult LaunchProgram(std::wstring_view text) {
     return {};
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -7,7 +7,7 @@
 
 #include "model/services.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The file a path box's text names: the text without the CR LF that ends a dropped list.
 std::wstring LaunchPath(std::wstring_view text);
@@ -22,4 +22,4 @@ std::wstring LaunchPath(std::wstring_view text);
 // waits at most 1000 ms for it to become idle. No shell: a document fails.
 model::RequestResult LaunchProgram(std::wstring_view text);
 
-}  // namespace platform
+}  // namespace platform::win32

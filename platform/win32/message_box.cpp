@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
-#include "platform/win32/text_win32.h"
+#include "platform/win32/native_text.h"
 
-namespace platform {
+namespace platform::win32 {
 
 void ShowMessageBox(std::string_view message, std::string_view caption) {
     const std::wstring wideMessage = GbkToWide(message);
@@ -13,4 +13,4 @@ void ShowMessageBox(std::string_view message, std::string_view caption) {
     MessageBoxW(nullptr, wideMessage.c_str(), wideCaption.c_str(), MB_TASKMODAL | MB_OK);
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace platform {
+namespace platform::win32 {
 
 // The pre-translation every event loop of the thread applies before translating and dispatching a
 // message (ProgramWindows: Tab, Esc, Enter, the web view's accelerators).
@@ -16,4 +16,4 @@ class MessageFilter {
 // Installs the filter every loop of this thread uses (null: none). The filter must outlive its use.
 void SetMessageFilter(MessageFilter* filter);
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -12,7 +12,7 @@
 #include "platform/win32/program_path.h"
 #include "platform/win32/scoped_win.h"
 
-namespace platform {
+namespace platform::win32 {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::vector<InstanceReply> StopOtherInstances() {
     return replies;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

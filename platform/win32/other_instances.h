@@ -7,7 +7,7 @@
 
 #include "model/stop_answer.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // One instance's reply to a stop request: its answer, or the error that kept it from giving one.
 struct InstanceReply {
@@ -23,4 +23,4 @@ struct InstanceReply {
 // one that gives no answer in time or none it knows) replies with the error instead.
 std::vector<InstanceReply> StopOtherInstances();
 
-}  // namespace platform
+}  // namespace platform::win32

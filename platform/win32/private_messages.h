@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace platform {
+namespace platform::win32 {
 
 // Every private window message and window-subclass id of the program, in one list so that no two
 // collide. The messages are in the WM_APP range: the program's own window classes never see a system
@@ -23,4 +23,4 @@ constexpr UINT_PTR kGroupBoxSubclass = 1;
 constexpr UINT_PTR kInputRuleSubclass = 2;
 constexpr UINT_PTR kAccessibleSubclass = 3;
 
-}  // namespace platform
+}  // namespace platform::win32

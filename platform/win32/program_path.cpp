@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-namespace platform {
+namespace platform::win32 {
 
 std::wstring ProgramPath() {
     // GetModuleFileNameW truncates to the buffer it is given and says so only by filling it: grow until
@@ -38,4 +38,4 @@ std::wstring FullPath(const std::wstring& path) {
     return full;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace platform {
+namespace platform::win32 {
 
 // The full path of the program's own executable, however long; empty when the system cannot say.
 std::wstring ProgramPath();
@@ -14,4 +14,4 @@ std::wstring ProgramFolder();
 // system cannot say.
 std::wstring FullPath(const std::wstring& path);
 
-}  // namespace platform
+}  // namespace platform::win32

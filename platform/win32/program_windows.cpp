@@ -14,11 +14,11 @@
 #include "platform/win32/control_subclass.h"
 #include "platform/win32/draw_colors.h"
 #include "platform/win32/event_loop.h"
+#include "platform/win32/native_text.h"
 #include "platform/win32/private_messages.h"
-#include "platform/win32/text_win32.h"
 #include "resources/resource_ids.h"
 
-namespace platform {
+namespace platform::win32 {
 namespace {
 
 using model::ControlKind;
@@ -181,7 +181,7 @@ HWND ProgramWindows::CreateControl(const model::ControlDescription& row, HWND pa
         // The browser control takes a large part of a second to make: it is built when the thread
         // next dispatches messages, during the created handler's wait, not before it.
         HWND host = webView_.Create(parent, id, place.left, place.top, place.width, place.height, nullptr,
-                                    WebView::Embedding::Queued);
+                                    AnnouncementView::Embedding::Queued);
         MakeAccessible(host, row);
         return host;
     }
@@ -401,4 +401,4 @@ void ProgramWindows::OnNcDestroy(const TopLevelWindow& window) {
     if (other.Hwnd() == nullptr && EventLoopStarted()) PostQuitMessage(0);
 }
 
-}  // namespace platform
+}  // namespace platform::win32

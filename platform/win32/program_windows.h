@@ -11,13 +11,13 @@
 #include "model/controls.h"
 #include "model/event_sink.h"
 #include "model/window_description.h"
+#include "platform/win32/announcement_view.h"
 #include "platform/win32/dropped_path_memory.h"
 #include "platform/win32/gdi_cache.h"
 #include "platform/win32/message_filter.h"
 #include "platform/win32/top_level_window.h"
-#include "platform/win32/web_view.h"
 
-namespace platform {
+namespace platform::win32 {
 
 using model::ControlId;
 
@@ -142,7 +142,7 @@ class ProgramWindows final : public model::Controls, public MessageFilter {
     std::array<ControlRecord, model::kControlCount> controls_{};
     TopLevelWindow main_{*this};
     TopLevelWindow warning_{*this};
-    WebView webView_;
+    AnnouncementView webView_;
     FontCache fonts_;
     BrushCache brushes_;
     DroppedPathMemory droppedPath_;
@@ -150,4 +150,4 @@ class ProgramWindows final : public model::Controls, public MessageFilter {
     bool highContrast_ = false;  // draw with the system's colours
 };
 
-}  // namespace platform
+}  // namespace platform::win32

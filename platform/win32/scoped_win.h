@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-namespace platform {
+namespace platform::win32 {
 
 // Small owners of Win32 resources, each freeing its one kind once (in the spirit of SumatraPDF's
 // ScopedWin.h). They move and never copy. COM references are held in Microsoft::WRL::ComPtr, the
@@ -114,4 +114,4 @@ class ScopedStorageMedium {
     STGMEDIUM medium_{};
 };
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -4,7 +4,7 @@
 #include "platform/win32/scoped_win.h"
 #include "platform/win32/system_error.h"
 
-namespace platform {
+namespace platform::win32 {
 
 namespace {
 
@@ -84,4 +84,4 @@ model::RequestResult RequestSessionAction(model::SessionAction action, bool forc
     return system.exitWindows(*flags, kSessionReason);
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -7,7 +7,7 @@
 
 #include "model/services.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The reason every session request gives: planned, other. Windows records a planned shut-down, and a
 // server asks no administrator for a reason at the next log-on.
@@ -44,4 +44,4 @@ const SessionSystem& Win32SessionSystem();
 model::RequestResult RequestSessionAction(model::SessionAction action, bool force,
                                           const SessionSystem& system = Win32SessionSystem());
 
-}  // namespace platform
+}  // namespace platform::win32

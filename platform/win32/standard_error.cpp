@@ -1,13 +1,14 @@
+// The program's errors for the caller that started it: its standard error, else its parent's console.
 #include "platform/win32/standard_error.h"
 
 #include <windows.h>
 
 #include <string>
 
+#include "platform/win32/native_text.h"
 #include "platform/win32/scoped_win.h"
-#include "platform/win32/text_win32.h"
 
-namespace platform {
+namespace platform::win32 {
 
 namespace {
 
@@ -40,4 +41,4 @@ void WriteStandardError(std::string_view gbk) {
     FreeConsole();
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -5,7 +5,7 @@
 // windows.h first: delayimp.h uses its types.
 #include <delayimp.h>
 
-namespace platform {
+namespace platform::win32 {
 namespace {
 
 using SetDefaultDllDirectoriesFunction = BOOL(WINAPI*)(DWORD);
@@ -61,8 +61,8 @@ void RestrictDllSearchToSystem() {
     SetDllDirectoryW(L"");
 }
 
-}  // namespace platform
+}  // namespace platform::win32
 
 // The delay-load helper's notification hook (its name and type are the helper's; delayimp.h declares
 // it with C linkage).
-PfnDliHook __pfnDliNotifyHook2 = platform::LoadDelayedDllFromSystem;
+PfnDliHook __pfnDliNotifyHook2 = platform::win32::LoadDelayedDllFromSystem;

@@ -6,7 +6,7 @@
 // can write to (a Downloads folder), and Windows looks for a DLL that is not one of its KnownDLLs in
 // the program's own folder first: a file there named like a system DLL would run inside the program.
 
-namespace platform {
+namespace platform::win32 {
 
 // Makes every later DLL load by name search the system folder only. Call it first thing in the entry,
 // before anything can load a DLL. Uses SetDefaultDllDirectories where kernel32 has it (Windows 8 and
@@ -18,4 +18,4 @@ void RestrictDllSearchToSystem();
 // dependencies searched from there; null when it cannot be loaded.
 HMODULE LoadFromSystemFolder(const char* name);
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -3,7 +3,7 @@
 
 #include "platform/win32/scoped_win.h"
 
-namespace platform {
+namespace platform::win32 {
 
 model::RequestResult LastErrorFailure() {
     return model::RequestResult{false, GetLastError()};
@@ -21,4 +21,4 @@ std::wstring SystemMessage(DWORD errorCode) {
     return text;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -6,7 +6,7 @@
 
 #include "model/services.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // A failed request carrying the calling thread's last error. Call it right after the failing call,
 // before anything else can overwrite the error.
@@ -17,4 +17,4 @@ model::RequestResult LastErrorFailure();
 // they are, trailing line breaks and spaces removed. Empty when the system has no text for the code.
 std::wstring SystemMessage(DWORD errorCode);
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -6,12 +6,12 @@
 #include "model/window_identity.h"
 #include "platform/win32/display_scale.h"
 #include "platform/win32/draw_colors.h"
+#include "platform/win32/native_text.h"
 #include "platform/win32/private_messages.h"
 #include "platform/win32/program_windows.h"
-#include "platform/win32/text_win32.h"
 #include "resources/resource_ids.h"
 
-namespace platform {
+namespace platform::win32 {
 namespace {
 
 bool RegisterClasses() {
@@ -160,4 +160,4 @@ void TopLevelWindow::OnDpiChanged(int32_t dpi, const RECT* suggested) {
     owner_.LayOutControls(*this);
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -8,7 +8,7 @@
 #include "platform/win32/activation_context.h"
 #include "platform/win32/base_window.h"
 
-namespace platform {
+namespace platform::win32 {
 
 class ProgramWindows;
 
@@ -51,4 +51,4 @@ class TopLevelWindow : public BaseWindow<TopLevelWindow> {
     HWND savedFocus_ = nullptr;   // the control to give the focus back to on activation
 };
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -1,12 +1,14 @@
+// A user's clicks, choices, typing and drops, carried out on the program's own windows with the
+// messages real input sends.
 #include "platform/win32/user_input.h"
 
 #include "platform/win32/event_loop.h"
 
-namespace platform {
+namespace platform::win32 {
 
 using model::ControlId;
 
-HWND Win32UserInput::Reachable(ControlId id) const {
+HWND SystemUserInput::Reachable(ControlId id) const {
     HWND control = windows_.Handle(id);
     for (HWND hwnd = control; hwnd != nullptr; hwnd = GetAncestor(hwnd, GA_PARENT)) {
         const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
@@ -16,14 +18,14 @@ HWND Win32UserInput::Reachable(ControlId id) const {
     return control;
 }
 
-bool Win32UserInput::Click(ControlId id) {
+bool SystemUserInput::Click(ControlId id) {
     HWND button = Reachable(id);
     if (button == nullptr) return false;
     SendMessageW(button, BM_CLICK, 0, 0);
     return true;
 }
 
-bool Win32UserInput::Choose(ControlId list, int32_t index) {
+bool SystemUserInput::Choose(ControlId list, int32_t index) {
     HWND combo = Reachable(list);
     if (combo == nullptr || index < 0 || index >= SendMessageW(combo, CB_GETCOUNT, 0, 0)) return false;
     SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
@@ -33,17 +35,17 @@ bool Win32UserInput::Choose(ControlId list, int32_t index) {
     return true;
 }
 
-bool Win32UserInput::Type(ControlId id, std::string_view text) {
+bool SystemUserInput::Type(ControlId id, std::string_view text) {
     HWND edit = Reachable(id);
     if (edit == nullptr || (GetWindowLongW(edit, GWL_STYLE) & ES_READONLY) != 0) return false;
     windows_.SetText(id, text);
     return true;
 }
 
-bool Win32UserInput::DropFiles(std::string_view text) {
+bool SystemUserInput::DropFiles(std::string_view text) {
     if (Reachable(ControlId::编辑框_文件路径) == nullptr) return false;
     sink_.OnFilesReceived(text);
     return true;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -4,7 +4,7 @@
 #include "model/user_input.h"
 #include "platform/win32/program_windows.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // A user's clicks, choices, typing and drops carried out on the program's own windows with the
 // messages real input ends in: BM_CLICK for a button (the button checks or toggles itself and
@@ -12,9 +12,9 @@ namespace platform {
 // set on an edit box; a drop reaches the sink as the drop target hands it on. The handlers run before
 // each call returns; a choice also dispatches what its handler queued (the month list rebuilds the
 // day list from a posted message), as the event loop would before the user's next input.
-class Win32UserInput final : public model::UserInput {
+class SystemUserInput final : public model::UserInput {
   public:
-    Win32UserInput(ProgramWindows& windows, model::EventSink& sink) : windows_(windows), sink_(sink) {}
+    SystemUserInput(ProgramWindows& windows, model::EventSink& sink) : windows_(windows), sink_(sink) {}
 
     bool Click(model::ControlId id) override;
     bool Choose(model::ControlId list, int32_t index) override;
@@ -33,4 +33,4 @@ class Win32UserInput final : public model::UserInput {
     model::EventSink& sink_;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

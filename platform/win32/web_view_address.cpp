@@ -1,15 +1,15 @@
 // The build's announcement address. Kept alone in this file: a program that links its own
 // ConfiguredAnnouncementAddress never pulls this one out of the library.
-#include "platform/win32/web_view.h"
+#include "platform/win32/announcement_view.h"
 
 #ifndef HZ_ANNOUNCEMENT_URL
 #define HZ_ANNOUNCEMENT_URL ""
 #endif
 
-namespace platform {
+namespace platform::win32 {
 
 const wchar_t* ConfiguredAnnouncementAddress() {
     return L"" HZ_ANNOUNCEMENT_URL;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

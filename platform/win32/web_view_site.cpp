@@ -2,7 +2,7 @@
 // negotiate (menus, toolbars, border space, undo) is declined; only the window and its place answer.
 #include "platform/win32/web_view_site.h"
 
-namespace platform {
+namespace platform::win32 {
 
 STDMETHODIMP WebViewSite::QueryInterface(REFIID iid, void** object) {
     if (object == nullptr) return E_POINTER;
@@ -133,4 +133,4 @@ STDMETHODIMP WebViewSite::TranslateAccelerator(MSG*, WORD) {
     return S_FALSE;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

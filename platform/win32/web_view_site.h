@@ -5,7 +5,7 @@
 
 #include "platform/win32/com_object.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The container side of an in-place activated browser control: the client site, the in-place site
 // and the frame, all backed by one host window. The control sees no menus, no toolbars and no
@@ -63,4 +63,4 @@ class WebViewSite final : public ComObject<IOleClientSite, IOleInPlaceSite, IOle
     HWND host_;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -25,7 +25,8 @@ int wmain() {
         return 5;
     }
     Note("requesting");
-    const model::RequestResult result = platform::RequestSessionAction(model::SessionAction::LogOff, true);
+    const model::RequestResult result =
+        platform::win32::RequestSessionAction(model::SessionAction::LogOff, true);
     std::printf("result=%d error=%lu\n", result.succeeded ? 1 : 0,
                 static_cast<unsigned long>(result.errorCode));
     std::fflush(stdout);

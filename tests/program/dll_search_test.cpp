@@ -50,15 +50,15 @@ TEST_F(DllSearch, UnrestrictedBareNameTakesThePlantedCopy) {
 
 // The loader the delay-load hook uses where the system has no default-directories call.
 TEST_F(DllSearch, LoadFromSystemFolderIgnoresThePlantedCopy) {
-    const HMODULE module = platform::LoadFromSystemFolder("oleacc.dll");
+    const HMODULE module = platform::win32::LoadFromSystemFolder("oleacc.dll");
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(ModulePath(module).parent_path(), SystemFolder());
     EXPECT_FALSE(Marked(L"oleacc.dll"));
-    EXPECT_EQ(platform::LoadFromSystemFolder("no-such-library.dll"), nullptr);
+    EXPECT_EQ(platform::win32::LoadFromSystemFolder("no-such-library.dll"), nullptr);
 }
 
 TEST_F(DllSearch, RestrictedBareNameTakesTheSystemCopy) {
-    platform::RestrictDllSearchToSystem();
+    platform::win32::RestrictDllSearchToSystem();
     // A name this process has not loaded before.
     const HMODULE module = LoadLibraryW(L"comctl32.dll");
     ASSERT_NE(module, nullptr);

@@ -1,5 +1,5 @@
 // The command line's steps on the real widgets: the user's clicks, choices, typing and drops as
-// QtUserInput carries them out, a whole request applied through the program's handlers, and the
+// SystemUserInput carries them out, a whole request applied through the program's handlers, and the
 // instance object another process's --cancel calls, on a private session bus of the test's own.
 #include "ui/command_line.h"
 
@@ -22,8 +22,8 @@
 #include "core/convert.h"
 #include "platform/qt/logind.h"
 #include "platform/qt/other_instances.h"
-#include "platform/qt/qt_services.h"
-#include "platform/qt/qt_window_requests.h"
+#include "platform/qt/system_services.h"
+#include "platform/qt/system_window_requests.h"
 #include "platform/qt/user_input.h"
 #include "scheduler/program_variables.h"
 #include "tests/qt/private_bus.h"
@@ -36,10 +36,10 @@ namespace qt_tests {
 namespace {
 
 using model::StopAnswer;
-using platform_qt::QtUserInput;
-using Registration = platform_qt::InstanceService::Registration;
+using platform::qt::SystemUserInput;
+using Registration = platform::qt::InstanceService::Registration;
 
-QString ShownText(platform_qt::WindowRuntime& runtime, ControlId id) {
+QString ShownText(platform::qt::ProgramWindows& runtime, ControlId id) {
     return qobject_cast<QLineEdit*>(runtime.Widget(id))->text();
 }
 
@@ -48,9 +48,9 @@ class UserInputTest : public RuntimeTest {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        windowRequests = std::make_unique<platform_qt::QtWindowRequests>(*runtime);
+        windowRequests = std::make_unique<platform::qt::SystemWindowRequests>(*runtime);
         windowRequests->SetSink(&sink);
-        input = std::make_unique<QtUserInput>(*runtime, *windowRequests);
+        input = std::make_unique<SystemUserInput>(*runtime, *windowRequests);
         runtime->SetVisible(ControlId::MainWindow, true);
     }
     void TearDown() override {
@@ -59,8 +59,8 @@ class UserInputTest : public RuntimeTest {
         RuntimeTest::TearDown();
     }
 
-    std::unique_ptr<platform_qt::QtWindowRequests> windowRequests;
-    std::unique_ptr<QtUserInput> input;
+    std::unique_ptr<platform::qt::SystemWindowRequests> windowRequests;
+    std::unique_ptr<SystemUserInput> input;
 };
 
 TEST_F(UserInputTest, StepsChangeTheControlAsAUserDoesAndRaiseItsEvent) {
@@ -163,7 +163,7 @@ TEST_F(UserInputTest, ADropTakesTheDropTargetsWay) {
 
     EXPECT_TRUE(input->DropFiles(Gbk("备份/开始.sh")));
     ASSERT_EQ(sink.files.size(), 3u);
-    EXPECT_EQ(sink.files[2], platform_qt::QStringToGbk(QDir::currentPath()) + Gbk("/备份/开始.sh"));
+    EXPECT_EQ(sink.files[2], platform::qt::QStringToGbk(QDir::currentPath()) + Gbk("/备份/开始.sh"));
 
     // A disabled box refuses the drop, as it refuses a file manager's.
     runtime->SetDisabled(ControlId::编辑框_文件路径, true);
@@ -211,7 +211,7 @@ class ProgramTest : public testing::Test {
     // Every instance's answer to another process's --cancel on `bus`.
     static std::vector<Answer> Answers(const QDBusConnection& bus) {
         std::vector<Answer> answers;
-        for (const platform_qt::InstanceReply& reply : platform_qt::StopOtherInstances(bus))
+        for (const platform::qt::InstanceReply& reply : platform::qt::StopOtherInstances(bus))
             answers.emplace_back(reply.pid, reply.answer);
         return answers;
     }
@@ -227,13 +227,13 @@ class ProgramTest : public testing::Test {
     }
 
     scheduler::ProgramVariables variables;
-    platform_qt::WindowRuntime runtime;
-    platform_qt::Logind logind{QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
-                                                             QStringLiteral("hz-no-logind"))};
-    platform_qt::QtServices services{logind, runtime.ExactTexts()};
-    platform_qt::QtWindowRequests windowRequests{runtime};
+    platform::qt::ProgramWindows runtime;
+    platform::qt::Logind logind{QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
+                                                              QStringLiteral("hz-no-logind"))};
+    platform::qt::SystemServices services{logind, runtime.ExactTexts()};
+    platform::qt::SystemWindowRequests windowRequests{runtime};
     ui::App app{runtime, services, windowRequests, variables};
-    QtUserInput input{runtime, windowRequests};
+    SystemUserInput input{runtime, windowRequests};
 };
 
 // A countdown with a message and a warning lead, applied through the handlers, then ended by another
@@ -258,8 +258,8 @@ TEST_F(ProgramTest, ARequestIsAppliedAndAnotherProcessCancelsIt) {
 
     PrivateSessionBus bus;
     ASSERT_FALSE(bus.address.isEmpty()) << "the private session bus did not start";
-    platform_qt::InstanceService instance(Answerer());
-    const QString name = QLatin1String(platform_qt::kInstanceNamePrefix) + QStringLiteral("4242");
+    platform::qt::InstanceService instance(Answerer());
+    const QString name = QLatin1String(platform::qt::kInstanceNamePrefix) + QStringLiteral("4242");
     ASSERT_EQ(instance.Register(bus.Connect(QStringLiteral("hz-instance")), name), Registration::Registered);
     QDBusConnection other = bus.Connect(QStringLiteral("hz-cancel"));
     ASSERT_TRUE(other.interface()->isServiceRegistered(name).value());
@@ -292,9 +292,9 @@ TEST_F(ProgramTest, AStopOnceTheTaskHasBegunIsRefused) {
 
     PrivateSessionBus bus;
     ASSERT_FALSE(bus.address.isEmpty()) << "the private session bus did not start";
-    platform_qt::InstanceService instance(Answerer());
+    platform::qt::InstanceService instance(Answerer());
     ASSERT_EQ(instance.Register(bus.Connect(QStringLiteral("hz-instance")),
-                                QLatin1String(platform_qt::kInstanceNamePrefix) + QStringLiteral("77")),
+                                QLatin1String(platform::qt::kInstanceNamePrefix) + QStringLiteral("77")),
               Registration::Registered);
     QDBusConnection other = bus.Connect(QStringLiteral("hz-cancel"));
 
@@ -320,14 +320,14 @@ TEST_F(ProgramTest, AStopOnceTheTaskHasBegunIsRefused) {
 TEST_F(ProgramTest, ANameTakenAndAnInstanceThatCannotBeReached) {
     PrivateSessionBus bus;
     ASSERT_FALSE(bus.address.isEmpty()) << "the private session bus did not start";
-    const QString name = QLatin1String(platform_qt::kInstanceNamePrefix) + QStringLiteral("999");
+    const QString name = QLatin1String(platform::qt::kInstanceNamePrefix) + QStringLiteral("999");
     QDBusConnection squatter = bus.Connect(QStringLiteral("hz-squatter"));
     ASSERT_TRUE(squatter.registerService(name));
-    platform_qt::InstanceService instance(Answerer());
+    platform::qt::InstanceService instance(Answerer());
     EXPECT_EQ(instance.Register(bus.Connect(QStringLiteral("hz-instance")), name), Registration::NameTaken);
 
-    const std::vector<platform_qt::InstanceReply> replies =
-        platform_qt::StopOtherInstances(bus.Connect(QStringLiteral("hz-cancel")));
+    const std::vector<platform::qt::InstanceReply> replies =
+        platform::qt::StopOtherInstances(bus.Connect(QStringLiteral("hz-cancel")));
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].pid, 999);
     EXPECT_FALSE(replies[0].answer.has_value());
@@ -352,7 +352,7 @@ TEST_F(ProgramTest, AMomentIsScheduled) {
                              .arg(moment.date().day())
                              .arg(moment.time().hour())
                              .arg(moment.time().minute());
-    EXPECT_EQ(platform_qt::GbkToQString(runtime.GetText(ControlId::标签_关机时间)), line);
+    EXPECT_EQ(platform::qt::GbkToQString(runtime.GetText(ControlId::标签_关机时间)), line);
 }
 
 // A --run path outside GBK: the request's path is the GBK form, the exact bytes are remembered first.

@@ -12,7 +12,7 @@
 namespace qt_tests {
 namespace {
 
-void Fill(platform_qt::WindowRuntime& runtime, ControlId list, int count) {
+void Fill(platform::qt::ProgramWindows& runtime, ControlId list, int count) {
     for (int i = 1; i <= count; ++i) runtime.AddItem(list, std::to_string(i), i);
 }
 

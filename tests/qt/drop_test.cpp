@@ -16,16 +16,16 @@
 #include "platform/qt/file_drop_rules.h"
 #include "platform/qt/file_drop_target.h"
 #include "platform/qt/logind.h"
-#include "platform/qt/qt_services.h"
-#include "platform/qt/qt_window_requests.h"
+#include "platform/qt/system_services.h"
+#include "platform/qt/system_window_requests.h"
 #include "tests/qt/runtime_fixture.h"
 
 namespace qt_tests {
 namespace {
 
-using platform_qt::DroppedFilesText;
-using platform_qt::FileDropAction;
-using platform_qt::LocalPathsOfUriList;
+using platform::qt::DroppedFilesText;
+using platform::qt::FileDropAction;
+using platform::qt::LocalPathsOfUriList;
 
 TEST(UriList, LocalFilesAreDecodedExactly) {
     struct Case {
@@ -116,7 +116,7 @@ class PathBoxDrop : public RuntimeTest {
     QWidget* box() { return runtime->Widget(ControlId::编辑框_文件路径); }
 
     std::vector<QByteArray> received;
-    platform_qt::FileDropTarget target{[this](const QByteArray& text) { received.push_back(text); }};
+    platform::qt::FileDropTarget target{[this](const QByteArray& text) { received.push_back(text); }};
 };
 
 TEST_F(PathBoxDrop, TakesFileListsOnlyWhileEnabled) {
@@ -158,11 +158,11 @@ TEST_F(RuntimeTest, ADroppedNameOutsideGbkIsShownAndStartedExactly) {
     file.close();
     ASSERT_EQ(chmod(script.constData(), 0755), 0);
 
-    platform_qt::QtWindowRequests windowRequests(*runtime);
+    platform::qt::SystemWindowRequests windowRequests(*runtime);
     windowRequests.SetSink(&sink);
-    platform_qt::Logind logind(
+    platform::qt::Logind logind(
         QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("hz-drop")));
-    platform_qt::QtServices services(logind, runtime->ExactTexts());
+    platform::qt::SystemServices services(logind, runtime->ExactTexts());
     runtime->SetDisabled(ControlId::编辑框_文件路径, false);
     ASSERT_TRUE(windowRequests.AttachDropTarget(ControlId::编辑框_文件路径));
     QMimeData files;
@@ -174,7 +174,7 @@ TEST_F(RuntimeTest, ADroppedNameOutsideGbkIsShownAndStartedExactly) {
     QCoreApplication::sendEvent(runtime->Widget(ControlId::编辑框_文件路径), &drop);
 
     ASSERT_EQ(sink.files.size(), 1u);
-    EXPECT_EQ(sink.files[0], platform_qt::Utf8ToGbk(folder.path().toStdString()) + "/? ?.sh");
+    EXPECT_EQ(sink.files[0], platform::qt::Utf8ToGbk(folder.path().toStdString()) + "/? ?.sh");
     runtime->SetText(ControlId::编辑框_文件路径, sink.files[0]);  // what the handler does
     EXPECT_EQ(qobject_cast<QLineEdit*>(runtime->Widget(ControlId::编辑框_文件路径))->text(),
               QFile::decodeName(script));

@@ -14,7 +14,7 @@
 namespace qt_tests {
 namespace {
 
-using platform_qt::WaitProcessingEvents;
+using platform::qt::WaitProcessingEvents;
 
 // Stops the two schedule timers, so that only the clock (armed at the load, 1000 ms) ticks.
 class EventLoopTest : public RuntimeTest {
@@ -104,7 +104,7 @@ TEST_F(EventLoopTest, RewritingTheSamePeriodKeepsTheTimersPhase) {
 
 // The main loop's end, asked for during a wait, waits for the wait.
 TEST_F(EventLoopTest, AQuitRequestDoesNotShortenAWait) {
-    QTimer::singleShot(50, [] { platform_qt::RequestQuit(); });
+    QTimer::singleShot(50, [] { platform::qt::RequestQuit(); });
     QElapsedTimer clock;
     clock.start();
     WaitProcessingEvents(400);
@@ -128,7 +128,7 @@ TEST_F(EventLoopTest, TheMessageBoxIsModalToTheProgramAndTicksGoOn) {
                       box->isModal() && box->windowModality() == Qt::ApplicationModal;
         box->button(QMessageBox::Ok)->click();
     });
-    platform_qt::ShowMessageBox(Gbk("运行文件失败：/tmp/a <b>\r\n权限不够"), Gbk("禾舟定时关机1.0"));
+    platform::qt::ShowMessageBox(Gbk("运行文件失败：/tmp/a <b>\r\n权限不够"), Gbk("禾舟定时关机1.0"));
     EXPECT_EQ(title, QStringLiteral("禾舟定时关机1.0"));
     EXPECT_EQ(text, QStringLiteral("运行文件失败：/tmp/a <b>\n权限不够"));
     EXPECT_EQ(buttons, 1);

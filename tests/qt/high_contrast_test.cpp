@@ -20,7 +20,7 @@ namespace qt_tests {
 namespace {
 
 using model::ControlKind;
-using platform_qt::ContrastRatio;
+using platform::qt::ContrastRatio;
 
 constexpr double kLeast = 3.0;
 // A radio button's or check box's mark, at the left of the control, short of its caption.
@@ -57,7 +57,7 @@ TEST(HighContrastColors, DisabledTextReachesThreeToOneAndStaysUnlikeWindowText) 
         {Qt::black, Qt::white, QColor(0x00, 0xff, 0x00), true},    // Windows' High Contrast Black
     };
     for (const auto& c : cases) {
-        const QColor disabled = platform_qt::DisabledColor(DesktopPalette(c.window, c.text, c.given));
+        const QColor disabled = platform::qt::DisabledColor(DesktopPalette(c.window, c.text, c.given));
         const std::string what = c.window.name().toStdString() + " " + c.text.name().toStdString() + " " +
                                  c.given.name().toStdString() + " -> " + disabled.name().toStdString();
         EXPECT_GE(ContrastRatio(disabled, c.window), kLeast) << what;

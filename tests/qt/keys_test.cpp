@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/qt/qt_window_requests.h"
+#include "platform/qt/system_window_requests.h"
 #include "tests/qt/runtime_fixture.h"
 
 namespace qt_tests {
@@ -53,7 +53,7 @@ TEST_F(RuntimeTest, EnterPressesNothing) {
 
 // The destruction the main window's handler asks for happens when the loop takes the request.
 TEST_F(RuntimeTest, ADestructionRequestIsQueued) {
-    platform_qt::QtWindowRequests windowRequests(*runtime);
+    platform::qt::SystemWindowRequests windowRequests(*runtime);
     runtime->SetVisible(ControlId::WarningWindow, true);
     windowRequests.RequestDestroy(ControlId::WarningWindow);
     EXPECT_TRUE(windowRequests.WindowExists(ControlId::WarningWindow));

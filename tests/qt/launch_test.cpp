@@ -12,13 +12,13 @@
 #include <QThread>
 #include <cerrno>
 
+#include "platform/qt/native_text.h"
 #include "platform/qt/system_error.h"
-#include "platform/qt/text_qt.h"
 
 namespace qt_tests {
 namespace {
 
-using platform_qt::LaunchProgram;
+using platform::qt::LaunchProgram;
 
 class LaunchTest : public testing::Test {
   protected:
@@ -103,7 +103,7 @@ TEST_F(LaunchTest, WhatCannotBeStartedFailsWithTheSystemsReason) {
         {"no executable format", noFormat, ENOEXEC},
         {"a bare name is not looked up on PATH", "sh", ENOENT},
         {"the initial hint",
-         platform_qt::GbkToUtf8(platform_qt::Utf8ToGbk("将要运行的文件拖拽到此处获得文件路径")), ENOENT},
+         platform::qt::GbkToUtf8(platform::qt::Utf8ToGbk("将要运行的文件拖拽到此处获得文件路径")), ENOENT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,7 +133,7 @@ TEST_F(LaunchTest, RunnableFileErrorSaysWhyWithoutStartingAnything) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(platform_qt::RunnableFileError(c.path), c.error);
+        EXPECT_EQ(platform::qt::RunnableFileError(c.path), c.error);
     }
     QThread::msleep(100);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("ran"))));
@@ -143,9 +143,9 @@ TEST_F(LaunchTest, ARelativePathIsTakenInTheCurrentFolder) {
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
     const QByteArray here = QFile::encodeName(QDir::currentPath());
-    EXPECT_EQ(platform_qt::AbsolutePath("a b/\xF0\x9F\x98\x80.sh"), here + "/a b/\xF0\x9F\x98\x80.sh");
-    EXPECT_EQ(platform_qt::AbsolutePath("./x"), here + "/./x");
-    EXPECT_EQ(platform_qt::AbsolutePath("/opt/x"), QByteArray("/opt/x"));
+    EXPECT_EQ(platform::qt::AbsolutePath("a b/\xF0\x9F\x98\x80.sh"), here + "/a b/\xF0\x9F\x98\x80.sh");
+    EXPECT_EQ(platform::qt::AbsolutePath("./x"), here + "/./x");
+    EXPECT_EQ(platform::qt::AbsolutePath("/opt/x"), QByteArray("/opt/x"));
     QDir::setCurrent(before);
 }
 
@@ -156,10 +156,10 @@ TEST(SystemErrorText, TheCLibrarysWordsInTheUsersLanguageAsGbk) {
     const QByteArray language = qgetenv("LANGUAGE"), all = qgetenv("LC_ALL");
     qputenv("LANGUAGE", "zh_CN");
     qputenv("LC_ALL", "zh_CN.UTF-8");
-    EXPECT_EQ(platform_qt::SystemErrorText(EACCES), platform_qt::Utf8ToGbk("权限不够"));
-    EXPECT_EQ(platform_qt::SystemErrorText(ENOENT), platform_qt::Utf8ToGbk("没有那个文件或目录"));
-    EXPECT_FALSE(platform_qt::SystemErrorText(99999).empty());
-    EXPECT_TRUE(platform_qt::SystemErrorText(0).empty());
+    EXPECT_EQ(platform::qt::SystemErrorText(EACCES), platform::qt::Utf8ToGbk("权限不够"));
+    EXPECT_EQ(platform::qt::SystemErrorText(ENOENT), platform::qt::Utf8ToGbk("没有那个文件或目录"));
+    EXPECT_FALSE(platform::qt::SystemErrorText(99999).empty());
+    EXPECT_TRUE(platform::qt::SystemErrorText(0).empty());
     qputenv("LANGUAGE", language);
     qputenv("LC_ALL", all);
 }

@@ -61,8 +61,8 @@ TEST_F(RuntimeTest, EveryControlLiesWhereItsRowSaysInItsParentWithItsFont) {
         } else {
             EXPECT_EQ(widget->window(), parent);
         }
-        EXPECT_EQ(widget->font().family(), QString::fromLatin1(platform_qt::kUiFontFamily));
-        const int pixels = row->font.height == 0 ? platform_qt::kUiFontPixels : -row->font.height;
+        EXPECT_EQ(widget->font().family(), QString::fromLatin1(platform::qt::kUiFontFamily));
+        const int pixels = row->font.height == 0 ? platform::qt::kUiFontPixels : -row->font.height;
         EXPECT_EQ(widget->font().pixelSize(), pixels);
     }
 }
@@ -290,7 +290,7 @@ TEST(HighContrast, TheDesktopPaletteDecides) {
         {palette(Qt::black, Qt::yellow), true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform_qt::IsHighContrast(c.palette), c.high)
+        EXPECT_EQ(platform::qt::IsHighContrast(c.palette), c.high)
             << c.palette.color(QPalette::Window).name().toStdString() << " "
             << c.palette.color(QPalette::WindowText).name().toStdString();
     }
@@ -344,7 +344,7 @@ TEST_F(RuntimeTest, InHighContrastTheDesktopsColoursAndTheHighlightPairForTheRed
 // Of the strip only the band 2..337 x 12..33 of the view shows between the masks; the page's line lies
 // in it.
 TEST_F(RuntimeTest, TheAnnouncementLineLiesInTheVisibleBand) {
-    auto* view = dynamic_cast<platform_qt::AnnouncementView*>(runtime->Widget(ControlId::超文本浏览框1));
+    auto* view = dynamic_cast<platform::qt::AnnouncementView*>(runtime->Widget(ControlId::超文本浏览框1));
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->HasPage());
     runtime->SetVisible(ControlId::MainWindow, true);

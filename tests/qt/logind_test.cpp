@@ -21,14 +21,15 @@
 #include <functional>
 #include <memory>
 
+#include "platform/qt/keep_awake.h"
+#include "platform/qt/native_text.h"
 #include "platform/qt/system_error.h"
-#include "platform/qt/text_qt.h"
 #include "tests/qt/private_bus.h"
 
 namespace qt_tests {
 namespace {
 
-using platform_qt::Logind;
+using platform::qt::Logind;
 
 class LogindTest : public testing::Test {
   protected:
@@ -225,7 +226,7 @@ TEST_F(LogindTest, RefusalsCarryTheReasonTheUserIsShown) {
              Case{shutDown, "PowerOff", "b", "org.freedesktop.DBus.Error.Failed", EIO},
              // The session has ended, or was never one: said as such, not as an I/O error.
              Case{model::SessionAction::LogOff, "TerminateSession", "s",
-                  "org.freedesktop.login1.NoSuchSession", platform_qt::kNoSuchSession},
+                  "org.freedesktop.login1.NoSuchSession", platform::qt::kNoSuchSession},
          }) {
         Refuse(QString::fromUtf8(c.method), QString::fromUtf8(c.signature), QString::fromUtf8(c.error));
         const model::RequestResult result = logind->RequestSessionAction(c.action, true);
@@ -233,8 +234,8 @@ TEST_F(LogindTest, RefusalsCarryTheReasonTheUserIsShown) {
         EXPECT_EQ(result.errorCode, c.errorCode) << c.error;
     }
     qunsetenv("XDG_SESSION_ID");
-    EXPECT_EQ(platform_qt::SystemErrorText(platform_qt::kNoSuchSession),
-              platform_qt::Utf8ToGbk("没有这个会话"));
+    EXPECT_EQ(platform::qt::SystemErrorText(platform::qt::kNoSuchSession),
+              platform::qt::Utf8ToGbk("没有这个会话"));
 }
 
 // A logind that never answers: each call ends at its limit, and meanwhile the thread goes on
@@ -278,8 +279,9 @@ TEST_F(LogindTest, WithoutLogindEveryRequestFailsAsRefused) {
     const model::RequestResult offBus = noBus.RequestSessionAction(model::SessionAction::Restart, true);
     EXPECT_FALSE(offBus.succeeded);
     EXPECT_EQ(offBus.errorCode, static_cast<uint32_t>(ECONNREFUSED));
-    noBus.HoldIdleInhibitor();
-    EXPECT_EQ(noBus.InhibitorDescriptor(), -1);
+    platform::qt::LogindIdleInhibitor noBusInhibitor(noBus.Bus());
+    noBusInhibitor.Hold();
+    EXPECT_EQ(noBusInhibitor.Descriptor(), -1);
     QDBusConnection::disconnectFromBus(QStringLiteral("hz-none"));
 }
 
@@ -287,14 +289,15 @@ TEST_F(LogindTest, WithoutLogindEveryRequestFailsAsRefused) {
 // whichever way the schedule ends, and only one however often it is asked for.
 TEST_F(LogindTest, TheIdleInhibitorLivesFromHoldToRelease) {
     StartMock();
+    platform::qt::LogindIdleInhibitor inhibitor(*connection);
     EXPECT_TRUE(Inhibitors().isEmpty());
-    logind->HoldIdleInhibitor();
-    logind->HoldIdleInhibitor();
-    ASSERT_TRUE(PumpUntil([&] { return logind->InhibitorDescriptor() >= 0; }));
+    inhibitor.Hold();
+    inhibitor.Hold();
+    ASSERT_TRUE(PumpUntil([&] { return inhibitor.Descriptor() >= 0; }));
     EXPECT_EQ(Inhibitors(), QStringList{QStringLiteral("idle 禾舟定时关机 block")});
-    const int descriptor = logind->InhibitorDescriptor();
-    logind->ReleaseIdleInhibitor();
-    EXPECT_EQ(logind->InhibitorDescriptor(), -1);
+    const int descriptor = inhibitor.Descriptor();
+    inhibitor.Release();
+    EXPECT_EQ(inhibitor.Descriptor(), -1);
     errno = 0;
     EXPECT_EQ(fcntl(descriptor, F_GETFD), -1);
     EXPECT_EQ(errno, EBADF);
@@ -303,14 +306,15 @@ TEST_F(LogindTest, TheIdleInhibitorLivesFromHoldToRelease) {
 
 TEST_F(LogindTest, AnInhibitorThatArrivesAfterTheReleaseIsDropped) {
     StartMock();
-    logind->HoldIdleInhibitor();
-    logind->ReleaseIdleInhibitor();  // before logind's answer
+    platform::qt::LogindIdleInhibitor inhibitor(*connection);
+    inhibitor.Hold();
+    inhibitor.Release();  // before logind's answer
     PumpUntil([] { return false; }, 500);
-    EXPECT_EQ(logind->InhibitorDescriptor(), -1);
+    EXPECT_EQ(inhibitor.Descriptor(), -1);
     EXPECT_TRUE(PumpUntil([&] { return Inhibitors().isEmpty(); }));
     // A new schedule holds one again.
-    logind->HoldIdleInhibitor();
-    EXPECT_TRUE(PumpUntil([&] { return logind->InhibitorDescriptor() >= 0; }));
+    inhibitor.Hold();
+    EXPECT_TRUE(PumpUntil([&] { return inhibitor.Descriptor() >= 0; }));
     EXPECT_EQ(Inhibitors().size(), 1);
 }
 

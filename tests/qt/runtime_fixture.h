@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/event_sink.h"
-#include "platform/qt/text_qt.h"
-#include "platform/qt/window_runtime.h"
+#include "platform/qt/native_text.h"
+#include "platform/qt/program_windows.h"
 #include "ui/window_tables.h"
 
 namespace qt_tests {
@@ -48,7 +48,7 @@ class RecordingSink final : public model::EventSink {
 class RuntimeTest : public testing::Test {
   protected:
     void SetUp() override {
-        runtime = std::make_unique<platform_qt::WindowRuntime>();
+        runtime = std::make_unique<platform::qt::ProgramWindows>();
         runtime->SetSink(&sink);
         ASSERT_NE(runtime->Load(ui::MainWindowDescription()), nullptr);
         ASSERT_NE(runtime->Load(ui::WarningWindowDescription()), nullptr);
@@ -59,15 +59,15 @@ class RuntimeTest : public testing::Test {
     }
 
     // A GBK text as Qt shows it, for messages.
-    static QString Show(std::string_view gbk) { return platform_qt::GbkToQString(gbk); }
+    static QString Show(std::string_view gbk) { return platform::qt::GbkToQString(gbk); }
 
     RecordingSink sink;
-    std::unique_ptr<platform_qt::WindowRuntime> runtime;
+    std::unique_ptr<platform::qt::ProgramWindows> runtime;
 };
 
 // GBK bytes of a UTF-8 literal (the tests' sources keep literals in UTF-8).
 inline core::Text Gbk(const char* utf8) {
-    return platform_qt::Utf8ToGbk(utf8);
+    return platform::qt::Utf8ToGbk(utf8);
 }
 
 }  // namespace qt_tests

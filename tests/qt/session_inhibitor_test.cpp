@@ -15,13 +15,13 @@
 #include <memory>
 
 #include "platform/qt/logind.h"
-#include "platform/qt/qt_services.h"
+#include "platform/qt/system_services.h"
 #include "tests/qt/private_bus.h"
 
 namespace qt_tests {
 namespace {
 
-using platform_qt::SessionInhibitor;
+using platform::qt::SessionInhibitor;
 using Service = SessionInhibitor::Service;
 
 const QString kPortalRequest = QStringLiteral("/org/freedesktop/portal/desktop/request/");
@@ -143,11 +143,11 @@ TEST_F(SessionInhibitorTest, TheFirstServiceThatAnswersIsHeldAndReleasedOnce) {
 TEST_F(SessionInhibitorTest, OneInhibitorPerScheduleThroughTheProgramsServices) {
     StartServices({QStringLiteral("gnome=ok")});
     // logind is out of reach here: its inhibitor is the logind tests' concern.
-    platform_qt::Logind logind(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
-                                                             QStringLiteral("hz-none")));
-    platform_qt::ExactTextMemory exactTexts;
+    platform::qt::Logind logind(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
+                                                              QStringLiteral("hz-none")));
+    platform::qt::DroppedPathMemory exactTexts;
     {
-        platform_qt::QtServices system(logind, exactTexts, *connection);
+        platform::qt::SystemServices system(logind, exactTexts, *connection);
         // Two schedules one after the other: each has its own inhibitor, released once.
         for (int schedule = 1; schedule <= 2; ++schedule) {
             system.RequestKeepAwake();

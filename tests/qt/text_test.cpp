@@ -1,14 +1,14 @@
 // GBK and UTF-8 at the Qt boundary, and the exact form of a dropped path.
 #include <gtest/gtest.h>
 
-#include "platform/qt/exact_text_memory.h"
-#include "platform/qt/text_qt.h"
+#include "platform/qt/dropped_path_memory.h"
+#include "platform/qt/native_text.h"
 
 namespace qt_tests {
 namespace {
 
-using platform_qt::GbkToUtf8;
-using platform_qt::Utf8ToGbk;
+using platform::qt::GbkToUtf8;
+using platform::qt::Utf8ToGbk;
 
 TEST(GbkText, EveryTwoByteCharacterRoundTrips) {
     int characters = 0;
@@ -72,8 +72,8 @@ TEST(GbkText, CharactersOutsideGbkBecomeQuestionMarks) {
     }
 }
 
-TEST(ExactTextMemory, TheGbkFormOfTheDroppedPathGivesItsExactBytesBack) {
-    platform_qt::ExactTextMemory memory;
+TEST(DroppedPathMemory, TheGbkFormOfTheDroppedPathGivesItsExactBytesBack) {
+    platform::qt::DroppedPathMemory memory;
     const QByteArray path("/home/u/\xF0\x9F\x98\x80 \xE5\xAE\x9A.sh");  // an emoji, a space, 定
     memory.Remember(path);
     EXPECT_EQ(memory.Gbk(), "/home/u/? \xB6\xA8.sh");

@@ -165,14 +165,14 @@ TEST(DrawColors, TableColoursOffSystemColoursOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const platform::DrawColors colors =
-            platform::ControlColors(c.text, model::kWhite, c.highContrast, FakeSystemColor);
+        const platform::win32::DrawColors colors =
+            platform::win32::ControlColors(c.text, model::kWhite, c.highContrast, FakeSystemColor);
         EXPECT_EQ(colors.text, c.expectedText);
         EXPECT_EQ(colors.textBackground, c.expectedBehindText);
         EXPECT_EQ(colors.fill, c.expectedFill);
     }
-    EXPECT_EQ(platform::WindowColor(model::kWhite, false, FakeSystemColor), white);
-    EXPECT_EQ(platform::WindowColor(model::kWhite, true, FakeSystemColor), window);
+    EXPECT_EQ(platform::win32::WindowColor(model::kWhite, false, FakeSystemColor), white);
+    EXPECT_EQ(platform::win32::WindowColor(model::kWhite, true, FakeSystemColor), window);
 }
 
 bool g_highContrast = false;

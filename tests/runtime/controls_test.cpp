@@ -4,7 +4,7 @@
 #include <commctrl.h>  // after windows.h, which it needs
 // clang-format on
 
-#include "platform/win32/text_win32.h"
+#include "platform/win32/native_text.h"
 #include "runtime_fixture.h"
 
 namespace runtime_test {
@@ -151,8 +151,8 @@ TEST_F(ControlsTest, AnUnchangedCaptionIsNotWrittenAgain) {
 
 TEST_F(ControlsTest, ADroppedWideTextSurvivesTheGbkRoundTrip) {
     const std::wstring path = L"C:\\dir\\\x0928\x0E01.exe";  // characters outside code page 936
-    const core::Text gbk = platform::WideToGbk(path);
-    ASSERT_NE(platform::GbkToWide(gbk), path);
+    const core::Text gbk = platform::win32::WideToGbk(path);
+    ASSERT_NE(platform::win32::GbkToWide(gbk), path);
     runtime->DroppedPath().Remember(path);
     runtime->SetText(ControlId::编辑框_时, gbk);
     wchar_t shown[64]{};

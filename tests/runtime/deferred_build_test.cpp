@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/window_identity.h"
-#include "platform/win32/text_win32.h"
-#include "platform/win32/win32_window_requests.h"
+#include "platform/win32/native_text.h"
+#include "platform/win32/system_window_requests.h"
 #include "runtime_fixture.h"
 #include "ui/window_tables.h"
 
@@ -34,7 +34,7 @@ struct Reads {
 };
 
 // Writes `steps` to `list` and reads it back after each one.
-std::vector<Reads> WriteAndRead(platform::ProgramWindows& runtime, ControlId list,
+std::vector<Reads> WriteAndRead(platform::win32::ProgramWindows& runtime, ControlId list,
                                 const std::vector<Step>& steps) {
     std::vector<Reads> reads{{runtime.SelectedItem(list), runtime.GetText(list), runtime.Caption(list)}};
     for (const Step& step : steps) {
@@ -64,7 +64,7 @@ class DeferredBuildTest : public ::testing::Test {
     }
     void Load() {
         runtime.reset();
-        runtime = std::make_unique<platform::ProgramWindows>(GetModuleHandleW(nullptr));
+        runtime = std::make_unique<platform::win32::ProgramWindows>(GetModuleHandleW(nullptr));
         main = runtime->Load(TestMainWindow());
         ASSERT_NE(main, nullptr);
     }
@@ -72,7 +72,7 @@ class DeferredBuildTest : public ::testing::Test {
         PumpUntil([] { return false; }, 0);
     }
 
-    std::unique_ptr<platform::ProgramWindows> runtime;
+    std::unique_ptr<platform::win32::ProgramWindows> runtime;
     HWND main = nullptr;
 };
 
@@ -113,7 +113,7 @@ TEST_F(DeferredBuildTest, ListsWrittenBeforeTheirWindowsExistReadAsBuiltListsDo)
             if (list == ControlId::组合框_月) expected = {{L"1", 0}, {L"2", 0}, {L"3", 0}};
             for (const Step& step : steps) {
                 if (step.kind == Step::Add)
-                    expected.emplace_back(platform::GbkToWide(step.text), step.number);
+                    expected.emplace_back(platform::win32::GbkToWide(step.text), step.number);
                 if (step.kind == Step::Clear) expected.clear();
             }
             EXPECT_EQ(items, expected);
@@ -129,9 +129,9 @@ TEST_F(DeferredBuildTest, ARequestThatNeedsAControlWindowBuildsTheWindowsControl
     runtime->SetCaption(ControlId::标签_当前时间, "now");
     HWND label = ChildOf(main, ControlId::标签_当前时间);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(platform::WindowText(label), L"now");
+    EXPECT_EQ(platform::win32::WindowText(label), L"now");
     EXPECT_NE(ChildOf(main, ControlId::按钮_启动), nullptr);
-    EXPECT_EQ(platform::WindowText(ChildOf(main, ControlId::组合框_年)), L"2026年");
+    EXPECT_EQ(platform::win32::WindowText(ChildOf(main, ControlId::组合框_年)), L"2026年");
     // Showing needs them too.
     Load();
     runtime->SetVisible(ControlId::MainWindow, true);
@@ -139,7 +139,7 @@ TEST_F(DeferredBuildTest, ARequestThatNeedsAControlWindowBuildsTheWindowsControl
 }
 
 TEST_F(DeferredBuildTest, ControlsBuiltLaterLookAsTheyWouldHaveWhenTheirWindowWasLoaded) {
-    platform::Win32WindowRequests requests(*runtime);
+    platform::win32::SystemWindowRequests requests(*runtime);
     requests.EnableCustomControlLook();
     requests.LoadWindow(TestWarningWindow());
     EXPECT_EQ(ChildOf(main, ControlId::按钮_启动), nullptr);

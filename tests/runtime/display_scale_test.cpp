@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/dpi_scale.h"
-#include "platform/win32/text_win32.h"
+#include "platform/win32/native_text.h"
 #include "runtime_fixture.h"
 #include "scheduler/countdown_line.h"
 #include "ui/window_tables.h"
@@ -67,7 +67,7 @@ class RealTablesTest : public ::testing::Test {
     using Window = std::pair<HWND, const model::WindowDescription*>;
 
     void SetUp() override {
-        runtime = std::make_unique<platform::ProgramWindows>(GetModuleHandleW(nullptr));
+        runtime = std::make_unique<platform::win32::ProgramWindows>(GetModuleHandleW(nullptr));
         main = runtime->Load(ui::MainWindowDescription());
         warning = runtime->Load(ui::WarningWindowDescription());
         ASSERT_NE(main, nullptr);
@@ -96,7 +96,7 @@ class RealTablesTest : public ::testing::Test {
         return suggested;
     }
 
-    std::unique_ptr<platform::ProgramWindows> runtime;
+    std::unique_ptr<platform::win32::ProgramWindows> runtime;
     HWND main = nullptr;
     HWND warning = nullptr;
 };
@@ -104,7 +104,7 @@ class RealTablesTest : public ::testing::Test {
 TEST_F(RealTablesTest, AChangeOfScaleRescalesEveryControlAndFontInPlace) {
     HFONT stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     const LONG stockHeight = Describe(stock).lfHeight;
-    const int32_t systemDpi = platform::SystemDpi();
+    const int32_t systemDpi = platform::win32::SystemDpi();
     for (int32_t dpi : kScales) {
         for (const Window& window : Windows()) {
             SCOPED_TRACE(testing::Message() << dpi << " DPI, " << model::ControlName(window.second->id));
@@ -227,8 +227,8 @@ std::vector<Caption> CaptionsToFit() {
     for (const auto* table : {&ui::MainWindowDescription(), &ui::WarningWindowDescription()}) {
         for (const auto& row : table->controls) {
             if (row.id == model::ControlId::标签_倒计时读秒) continue;  // reported with the layout's limits
-            if (!row.content.empty()) captions.push_back({row.id, platform::GbkToWide(row.content)});
-            for (const auto& item : row.items) captions.push_back({row.id, platform::GbkToWide(item)});
+            if (!row.content.empty()) captions.push_back({row.id, platform::win32::GbkToWide(row.content)});
+            for (const auto& item : row.items) captions.push_back({row.id, platform::win32::GbkToWide(item)});
         }
     }
     return captions;
@@ -282,9 +282,9 @@ TEST_F(RealTablesTest, EveryCaptionFitsItsControlInTheProgramsFont) {
         // (each half as wide as high).
         const std::pair<model::ControlId, std::vector<std::wstring>> limits[] = {
             {model::ControlId::标签_倒计时显示,
-             {platform::GbkToWide(scheduler::CountdownLine(3604)),
-              platform::GbkToWide(scheduler::CountdownLine(36000)),
-              platform::GbkToWide(scheduler::CountdownLine(86399))}},
+             {platform::win32::GbkToWide(scheduler::CountdownLine(3604)),
+              platform::win32::GbkToWide(scheduler::CountdownLine(36000)),
+              platform::win32::GbkToWide(scheduler::CountdownLine(86399))}},
             {model::ControlId::标签_倒计时读秒, {L"60", L"55", L"10"}},
         };
         for (const auto& [id, texts] : limits) {

@@ -19,7 +19,7 @@ double NowMs() {
 bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
     const double end = NowMs() + timeoutMs;
     for (;;) {
-        platform::ProcessPendingEvents();
+        platform::win32::ProcessPendingEvents();
         if (done()) return true;
         if (NowMs() > end) return false;
         MsgWaitForMultipleObjectsEx(0, nullptr, 5, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
@@ -114,7 +114,7 @@ const model::WindowDescription& TestWarningWindow() {
 }
 
 void RuntimeTest::SetUp() {
-    runtime = std::make_unique<platform::ProgramWindows>(GetModuleHandleW(nullptr));
+    runtime = std::make_unique<platform::win32::ProgramWindows>(GetModuleHandleW(nullptr));
     runtime->SetSink(&sink);
     main = runtime->Load(TestMainWindow());
     ASSERT_NE(main, nullptr);

@@ -62,7 +62,7 @@ class RuntimeTest : public ::testing::Test {
     HWND Control(ControlId id) const { return runtime->Handle(id); }
 
     RecordingSink sink;
-    std::unique_ptr<platform::ProgramWindows> runtime;
+    std::unique_ptr<platform::win32::ProgramWindows> runtime;
     HWND main = nullptr;
 };
 

@@ -56,7 +56,7 @@ TEST_F(TimerTest, ABusyThreadGetsOneTickNotThree) {
     runtime->SetPeriod(ControlId::时钟1, 1000);
     const double start = NowMs();
     Sleep(3500);  // the thread is busy: three periods pass without a look at the queue
-    platform::WaitProcessingEvents(300);
+    platform::win32::WaitProcessingEvents(300);
     EXPECT_EQ(sink.Ticks(ControlId::时钟1, start).size(), 1u);
 }
 

@@ -11,7 +11,7 @@ TEST_F(WaitTest, DispatchesAClickAndATickAndLastsLongerThanAsked) {
     runtime->SetPeriod(ControlId::时钟_倒计时, 100);
     PostMessageW(Control(ControlId::按钮_启动), BM_CLICK, 0, 0);
     const double start = NowMs();
-    platform::WaitProcessingEvents(200);
+    platform::win32::WaitProcessingEvents(200);
     EXPECT_GT(NowMs() - start, 200);
     EXPECT_EQ(sink.Count(ControlId::按钮_启动, EventKind::Clicked), 1);
     EXPECT_GE(sink.Ticks(ControlId::时钟_倒计时, start).size(), 1u);
@@ -21,7 +21,7 @@ TEST_F(WaitTest, ZeroOrNegativeReturnsAtOnceDispatchingNothing) {
     for (int32_t milliseconds : {0, -1, model::kTimerStop}) {
         SCOPED_TRACE(milliseconds);
         PostMessageW(Control(ControlId::按钮_启动), BM_CLICK, 0, 0);
-        platform::WaitProcessingEvents(milliseconds);
+        platform::win32::WaitProcessingEvents(milliseconds);
         EXPECT_EQ(sink.Count(ControlId::按钮_启动, EventKind::Clicked), 0);
         PumpUntil([&] { return sink.Count(ControlId::按钮_启动, EventKind::Clicked) == 1; }, 1000);
         sink.events.clear();
@@ -31,11 +31,11 @@ TEST_F(WaitTest, ZeroOrNegativeReturnsAtOnceDispatchingNothing) {
 TEST_F(WaitTest, AQuitRequestStaysQueuedAndDoesNotShortenTheWait) {
     PostMessageW(Control(ControlId::按钮_启动), BM_CLICK, 0, 0);
     PostQuitMessage(3);
-    platform::ProcessPendingEvents();
+    platform::win32::ProcessPendingEvents();
     EXPECT_EQ(sink.Count(ControlId::按钮_启动, EventKind::Clicked), 1);  // posted before the quit request
 
     const double start = NowMs();
-    platform::WaitProcessingEvents(150);
+    platform::win32::WaitProcessingEvents(150);
     EXPECT_GT(NowMs() - start, 150);
 
     MSG message;
@@ -52,7 +52,7 @@ DWORD WrappingTicks() {
 TEST_F(WaitTest, AWaitAcrossTheTickCounterWrapLastsItsFullLength) {
     wrapBase = GetTickCount();
     const double start = NowMs();
-    platform::WaitProcessingEvents(300, WrappingTicks);
+    platform::win32::WaitProcessingEvents(300, WrappingTicks);
     EXPECT_GT(NowMs() - start, 300);
     EXPECT_LT(WrappingTicks(), 0x10000u);  // the counter really did wrap
 }

@@ -1,7 +1,7 @@
 // Window-level requests: the themed look for later controls, loading and destroying the warning window.
 #include <windows.h>
 
-#include "platform/win32/win32_window_requests.h"
+#include "platform/win32/system_window_requests.h"
 #include "runtime_fixture.h"
 #include "ui/window_tables.h"
 
@@ -12,14 +12,14 @@ class WindowRequestsTest : public RuntimeTest {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        requestsOwner = std::make_unique<platform::Win32WindowRequests>(*runtime);
+        requestsOwner = std::make_unique<platform::win32::SystemWindowRequests>(*runtime);
     }
     void TearDown() override {
         requestsOwner.reset();
         RuntimeTest::TearDown();
     }
-    std::unique_ptr<platform::Win32WindowRequests> requestsOwner;
-    platform::Win32WindowRequests& requests() { return *requestsOwner; }
+    std::unique_ptr<platform::win32::SystemWindowRequests> requestsOwner;
+    platform::win32::SystemWindowRequests& requests() { return *requestsOwner; }
 };
 
 TEST_F(WindowRequestsTest, ControlsCreatedAfterTheCustomLookGetItAndEarlierOnesKeepTheClassicLook) {
@@ -41,7 +41,7 @@ TEST_F(WindowRequestsTest, DestroyRequestsAreQueuedAndHarmlessForAWindowThatIsGo
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(warning); }, 2000));
     EXPECT_FALSE(requests().WindowExists(ControlId::WarningWindow));
     requests().RequestDestroy(ControlId::WarningWindow);
-    platform::ProcessPendingEvents();
+    platform::win32::ProcessPendingEvents();
     EXPECT_TRUE(IsWindow(main));
     EXPECT_FALSE(requests().AttachDropTarget(ControlId::标签_倒计时读秒));  // no such window now
 }

@@ -18,7 +18,7 @@ TEST(CrossProcessDropTest, AFileDraggedFromAnotherProgramLandsInTheBox) {
                         300, 300, 40, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(box, nullptr);
     std::vector<std::wstring> received;
-    platform::FileDropTarget drop([&](const std::wstring& text) {
+    platform::win32::FileDropTarget drop([&](const std::wstring& text) {
         received.push_back(text);
         SetWindowTextW(box, text.c_str());
     });

@@ -43,7 +43,7 @@ class FileDropEffectTest : public testing::TestWithParam<EffectCase> {};
 
 TEST_P(FileDropEffectTest, MatchesTheTable) {
     const EffectCase& c = GetParam();
-    EXPECT_EQ(platform::FileDropEffect(c.keys, c.allowed), c.effect);
+    EXPECT_EQ(platform::win32::FileDropEffect(c.keys, c.allowed), c.effect);
 }
 
 INSTANTIATE_TEST_SUITE_P(KeysAndAllowed, FileDropEffectTest, testing::ValuesIn(kEffectCases),
@@ -81,10 +81,10 @@ class DroppedFilesTextTest : public testing::TestWithParam<TextCase> {};
 TEST_P(DroppedFilesTextTest, BuildsTheTextFromTheDroppedList) {
     const TextCase& c = GetParam();
     HGLOBAL drop = MakeDropFiles(c.paths);
-    const std::vector<std::wstring> paths = platform::DroppedPaths(static_cast<HDROP>(drop));
+    const std::vector<std::wstring> paths = platform::win32::DroppedPaths(static_cast<HDROP>(drop));
     GlobalFree(drop);
     EXPECT_EQ(paths, c.paths);
-    EXPECT_EQ(platform::DroppedFilesText(paths), c.text);
+    EXPECT_EQ(platform::win32::DroppedFilesText(paths), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, DroppedFilesTextTest, testing::ValuesIn(kTextCases),
@@ -123,7 +123,7 @@ class FileDropTargetTest : public testing::Test {
 
     HWND box_ = nullptr;
     std::vector<std::wstring> received_;
-    platform::FileDropTarget drop_{[this](const std::wstring& text) { received_.push_back(text); }};
+    platform::win32::FileDropTarget drop_{[this](const std::wstring& text) { received_.push_back(text); }};
 };
 
 TEST_F(FileDropTargetTest, AFileListReachesTheHandlerAsOneText) {
@@ -193,7 +193,7 @@ TEST_F(FileDropTargetTest, AttachesOnlyOnceUntilWithdrawn) {
 
 TEST(FileDropTargetAttachTest, AFailedRegistrationStillCountsAsAttached) {
     ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-    platform::FileDropTarget drop([](const std::wstring&) {});
+    platform::win32::FileDropTarget drop([](const std::wstring&) {});
     HWND box = CreateWindowExW(0, L"EDIT", L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
     ASSERT_EQ(RegisterDragDrop(box, drop.Target()), S_OK);  // taken by someone else first
     EXPECT_FALSE(drop.Attach(box));

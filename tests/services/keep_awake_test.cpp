@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/win32/win32_services.h"
+#include "platform/win32/system_services.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ EXECUTION_STATE StateLeft(EXECUTION_STATE probe) {
 }
 
 TEST(KeepAwakeTest, TheRequestKeepsTheSystemButNotTheDisplayAwakeUntilReleased) {
-    platform::DroppedPathMemory wideTexts;
-    platform::Win32Services services(wideTexts);
+    platform::win32::DroppedPathMemory wideTexts;
+    platform::win32::SystemServices services(wideTexts);
 
     services.RequestKeepAwake();
     const EXECUTION_STATE requested = StateLeft(ES_CONTINUOUS);

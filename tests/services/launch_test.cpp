@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/win32/text_win32.h"
-#include "platform/win32/win32_services.h"
+#include "platform/win32/native_text.h"
+#include "platform/win32/system_services.h"
 #include "services_test_support.h"
 
 namespace {
@@ -28,9 +28,9 @@ struct TimedLaunch {
     uint32_t errorCode;
     long long milliseconds;
 };
-TimedLaunch Launch(platform::Win32Services& services, const std::wstring& text) {
+TimedLaunch Launch(platform::win32::SystemServices& services, const std::wstring& text) {
     const auto start = std::chrono::steady_clock::now();
-    const model::RequestResult result = services.LaunchProgram(platform::WideToGbk(text));
+    const model::RequestResult result = services.LaunchProgram(platform::win32::WideToGbk(text));
     const auto elapsed = std::chrono::steady_clock::now() - start;
     return {result.succeeded, result.errorCode, std::chrono::duration_cast<milliseconds>(elapsed).count()};
 }
@@ -44,8 +44,8 @@ void Report(const char* what, const TimedLaunch& launch) {
 class LaunchTest : public testing::Test {
   protected:
     ScratchDir scratch_;
-    platform::DroppedPathMemory wideTexts_;
-    platform::Win32Services services_{wideTexts_};
+    platform::win32::DroppedPathMemory wideTexts_;
+    platform::win32::SystemServices services_{wideTexts_};
 };
 
 // The started program was asked to show its window normally (STARTF_USESHOWWINDOW, SW_SHOWNORMAL).
@@ -213,7 +213,7 @@ TEST_F(LaunchTest, StartsANonGbkDroppedPath) {
     fs::create_directories(folder);
     const std::wstring path = (folder / L"tool.exe").wstring();
     fs::copy_file(Helper(L"hz_console_helper"), path);
-    ASSERT_NE(platform::GbkToWide(platform::WideToGbk(path)), path);
+    ASSERT_NE(platform::win32::GbkToWide(platform::win32::WideToGbk(path)), path);
 
     EXPECT_FALSE(Launch(services_, path).started);  // nothing dropped: the GBK text names no file
     EXPECT_FALSE(fs::exists(scratch_.Marker(L"tool.exe")));

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/win32/win32_services.h"
+#include "platform/win32/system_services.h"
 
 namespace {
 
@@ -69,8 +69,8 @@ TEST(MessageBoxTest, TaskModalWithOkWhileTimersTick) {
     const UINT_PTR counter = SetTimer(nullptr, 0, 50, CountTick);
     SetTimer(nullptr, 0, 50, DriveBox);
 
-    platform::DroppedPathMemory wideTexts;
-    platform::Win32Services services(wideTexts);
+    platform::win32::DroppedPathMemory wideTexts;
+    platform::win32::SystemServices services(wideTexts);
     services.ShowMessageBox("倒计时结束，请保存工作", "禾舟定时关机1.0");
     KillTimer(nullptr, counter);
 

@@ -48,7 +48,7 @@ class SessionFlagsTest : public testing::TestWithParam<FlagCase> {};
 
 TEST_P(SessionFlagsTest, MatchesTheTable) {
     const FlagCase& c = GetParam();
-    EXPECT_EQ(platform::SessionFlags(Action(c.action), c.force, c.isNt), c.flags);
+    EXPECT_EQ(platform::win32::SessionFlags(Action(c.action), c.force, c.isNt), c.flags);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllActions, SessionFlagsTest, testing::ValuesIn(kFlagCases),
@@ -82,7 +82,7 @@ struct FakeSystem {
         exitReasons.push_back(reason);
         return Result(exitError);
     }
-    static platform::SessionSystem System() { return {IsNt, EnablePrivilege, RequestExit}; }
+    static platform::win32::SessionSystem System() { return {IsNt, EnablePrivilege, RequestExit}; }
 };
 
 class RequestSessionActionTest : public testing::Test {
@@ -101,7 +101,7 @@ TEST_F(RequestSessionActionTest, OutOfRangeActionsTouchNothing) {
     for (int32_t action : {0, 4, -1, INT32_MIN, INT32_MAX}) {
         SCOPED_TRACE(action);
         const model::RequestResult result =
-            platform::RequestSessionAction(Action(action), true, FakeSystem::System());
+            platform::win32::RequestSessionAction(Action(action), true, FakeSystem::System());
         EXPECT_FALSE(result.succeeded);
         EXPECT_EQ(result.errorCode, static_cast<uint32_t>(ERROR_INVALID_PARAMETER));
         EXPECT_TRUE(FakeSystem::calls.empty());
@@ -124,7 +124,7 @@ TEST_F(RequestSessionActionTest, EnablesThePrivilegeThenRequestsTheFlagsWithTheP
         SetUp();
         FakeSystem::nt = c.nt;
         EXPECT_TRUE(
-            platform::RequestSessionAction(Action(c.action), c.force, FakeSystem::System()).succeeded);
+            platform::win32::RequestSessionAction(Action(c.action), c.force, FakeSystem::System()).succeeded);
         ASSERT_FALSE(FakeSystem::calls.empty());
         // A log-off needs no privilege and asks for none.
         EXPECT_EQ(FakeSystem::calls.front(), c.action == 3 ? "exit" : "privilege");
@@ -141,7 +141,7 @@ TEST_F(RequestSessionActionTest, ARefusalCarriesTheErrorOfTheStepThatRefused) {
         SetUp();
         FakeSystem::privilegeError = ERROR_NOT_ALL_ASSIGNED;
         const model::RequestResult result =
-            platform::RequestSessionAction(Action(action), true, FakeSystem::System());
+            platform::win32::RequestSessionAction(Action(action), true, FakeSystem::System());
         EXPECT_FALSE(result.succeeded);
         EXPECT_EQ(result.errorCode, static_cast<uint32_t>(ERROR_NOT_ALL_ASSIGNED));
         EXPECT_TRUE(FakeSystem::exitFlags.empty());  // nothing requested
@@ -150,7 +150,7 @@ TEST_F(RequestSessionActionTest, ARefusalCarriesTheErrorOfTheStepThatRefused) {
     SetUp();
     FakeSystem::exitError = ERROR_ACCESS_DENIED;
     const model::RequestResult result =
-        platform::RequestSessionAction(model::SessionAction::Restart, true, FakeSystem::System());
+        platform::win32::RequestSessionAction(model::SessionAction::Restart, true, FakeSystem::System());
     EXPECT_FALSE(result.succeeded);
     EXPECT_EQ(result.errorCode, static_cast<uint32_t>(ERROR_ACCESS_DENIED));
     EXPECT_EQ(FakeSystem::exitFlags, std::vector<UINT>{0x6});
@@ -182,7 +182,7 @@ bool ShutdownPrivilegeEnabled() {
 TEST_F(RequestSessionActionTest, LogOffWithoutTheShutdownPrivilege) {
     FakeSystem::privilegeError = ERROR_NOT_ALL_ASSIGNED;
     const model::RequestResult result =
-        platform::RequestSessionAction(model::SessionAction::LogOff, true, FakeSystem::System());
+        platform::win32::RequestSessionAction(model::SessionAction::LogOff, true, FakeSystem::System());
     EXPECT_TRUE(result.succeeded);
     EXPECT_EQ(FakeSystem::calls, std::vector<std::string>{"exit"});
     EXPECT_EQ(FakeSystem::exitFlags, std::vector<UINT>{0x4});
@@ -191,8 +191,8 @@ TEST_F(RequestSessionActionTest, LogOffWithoutTheShutdownPrivilege) {
 
 // Only the process's own token changes; no session is requested.
 TEST(EnableShutdownPrivilegeTest, EnablesItInTheOwnToken) {
-    EXPECT_TRUE(platform::IsNtPlatform());
-    const model::RequestResult result = platform::EnableShutdownPrivilege();
+    EXPECT_TRUE(platform::win32::IsNtPlatform());
+    const model::RequestResult result = platform::win32::EnableShutdownPrivilege();
     EXPECT_TRUE(result.succeeded);
     EXPECT_EQ(result.errorCode, 0u);
     EXPECT_TRUE(ShutdownPrivilegeEnabled());

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/win32/text_win32.h"
-#include "platform/win32/win32_services.h"
+#include "platform/win32/native_text.h"
+#include "platform/win32/system_services.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ std::string Utf8(const std::wstring& text) {
 // The test prefix runs with a Chinese user language: the texts are Chinese, in the words of this system
 // (Windows says "系统找不到指定的文件。", Wine "找不到文件。"), one line, as GBK for the message box.
 TEST(SystemErrorTextTest, TheSystemsOwnWordsInTheUsersLanguageOnOneLine) {
-    platform::DroppedPathMemory wideTexts;
-    platform::Win32Services services(wideTexts);
+    platform::win32::DroppedPathMemory wideTexts;
+    platform::win32::SystemServices services(wideTexts);
     struct Case {
         DWORD code;
         const wchar_t* words;  // what every wording of the code says
@@ -30,7 +30,7 @@ TEST(SystemErrorTextTest, TheSystemsOwnWordsInTheUsersLanguageOnOneLine) {
     for (const Case& c : {Case{ERROR_FILE_NOT_FOUND, L"找不到"}, Case{ERROR_ACCESS_DENIED, L"拒绝"},
                           Case{ERROR_NOT_ALL_ASSIGNED, L"分配"}, Case{ERROR_BAD_EXE_FORMAT, L"%1"}}) {
         SCOPED_TRACE(c.code);
-        const std::wstring text = platform::GbkToWide(services.SystemErrorText(c.code));
+        const std::wstring text = platform::win32::GbkToWide(services.SystemErrorText(c.code));
         std::printf("[ figure   ] error %lu: %s\n", static_cast<unsigned long>(c.code), Utf8(text).c_str());
         EXPECT_NE(text.find(c.words), std::wstring::npos);
         ASSERT_FALSE(text.empty());
@@ -40,7 +40,7 @@ TEST(SystemErrorTextTest, TheSystemsOwnWordsInTheUsersLanguageOnOneLine) {
 }
 
 TEST(SystemErrorTextTest, EmptyForACodeTheSystemHasNoTextFor) {
-    EXPECT_EQ(platform::SystemMessage(0x20001234), L"");  // a customer code: never a system text
+    EXPECT_EQ(platform::win32::SystemMessage(0x20001234), L"");  // a customer code: never a system text
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <ole2.h>
 #include <windows.h>
 
-#include "platform/win32/web_view.h"
+#include "platform/win32/announcement_view.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST(WebViewWithRefusingControl, LetsGoOfItAndStaysWhiteAndEmpty) {
                                   nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(parent, nullptr);
     {
-        platform::WebView view;
+        platform::win32::AnnouncementView view;
         HWND host = view.Create(parent, 1042, 6, 160, 360, 40, L"about:blank");
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(GetParent(host), parent);

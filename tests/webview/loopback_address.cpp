@@ -3,9 +3,9 @@
 // configured address.
 #include <windows.h>
 
-#include "platform/win32/web_view.h"
+#include "platform/win32/announcement_view.h"
 
-namespace platform {
+namespace platform::win32 {
 
 const wchar_t* ConfiguredAnnouncementAddress() {
     static wchar_t address[64] = L"about:blank";
@@ -15,4 +15,4 @@ const wchar_t* ConfiguredAnnouncementAddress() {
     return address;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/win32/announcement_view.h"
 #include "platform/win32/event_loop.h"
-#include "platform/win32/web_view.h"
 #include "tests/webview/loopback_server.h"
 
 namespace {
@@ -115,7 +115,7 @@ class WebViewTest : public ::testing::Test {
 
     HWND parent_ = nullptr;
     HWND other_ = nullptr;
-    std::optional<platform::WebView> view_;
+    std::optional<platform::win32::AnnouncementView> view_;
 };
 
 using WebViewWithEngine = WebViewTest;
@@ -152,11 +152,11 @@ TEST_F(WebViewWithEngine, AQueuedBrowserIsBuiltWhenMessagesAreDispatched) {
     HWND host =
         view_->Create(parent_, kHostId, kHostRect.left, kHostRect.top, kHostRect.right - kHostRect.left,
                       kHostRect.bottom - kHostRect.top, server.Address(L"/announcement.html").c_str(),
-                      platform::WebView::Embedding::Queued);
+                      platform::win32::AnnouncementView::Embedding::Queued);
     ExpectWhiteHostAtItsPlace(host);
     EXPECT_FALSE(view_->HasBrowser());
     EXPECT_EQ(GetWindow(host, GW_CHILD), nullptr);
-    platform::ProcessPendingEvents();
+    platform::win32::ProcessPendingEvents();
     ASSERT_TRUE(view_->HasBrowser());
     EXPECT_TRUE(PumpUntil([&] { return server.Received("/announcement.html"); }, 10000));
 }
@@ -181,14 +181,15 @@ TEST_F(WebViewWithEngine, InputIsOfferedOnlyWhileTheFocusIsInside) {
 
 // Without a configured address the strip shows the page the program carries as a resource.
 TEST(WebViewAddress, DefaultsToTheProgramsOwnPage) {
-    const std::wstring configured = platform::ConfiguredAnnouncementAddress();
+    const std::wstring configured = platform::win32::ConfiguredAnnouncementAddress();
     if (!configured.empty()) {
-        EXPECT_EQ(platform::WebView::DefaultAddress(), configured);
+        EXPECT_EQ(platform::win32::AnnouncementView::DefaultAddress(), configured);
         return;
     }
     wchar_t path[MAX_PATH]{};
     ASSERT_NE(GetModuleFileNameW(nullptr, path, MAX_PATH), 0u);
-    EXPECT_EQ(platform::WebView::DefaultAddress(), L"res://" + std::wstring(path) + L"/announcement.html");
+    EXPECT_EQ(platform::win32::AnnouncementView::DefaultAddress(),
+              L"res://" + std::wstring(path) + L"/announcement.html");
 }
 
 TEST_F(WebViewWithEngine, CreatingTwiceKeepsOneHost) {

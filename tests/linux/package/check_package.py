@@ -3,7 +3,7 @@
 
     check_package.py PACKAGE.deb UNPACKED_DIR       (UNPACKED_DIR: dpkg-deb -x PACKAGE.deb UNPACKED_DIR)
 
-lintian (no error; a warning only when the README explains it, listed below), desktop-file-validate,
+lintian (no error; a warning only when docs/linux.md explains it, listed below), desktop-file-validate,
 appstreamcli validate, then the tree: the program, the desktop entry whose Exec and Icon resolve to
 installed files, the icon at each hicolor size in an image of that size, the metainfo naming the
 entry and the package's version, the copyright and changelog, the manual pages (English and Chinese:
@@ -25,7 +25,7 @@ import sys
 import tarfile
 import xml.etree.ElementTree as ElementTree
 
-# lintian's warnings that the README's "The Debian package" explains, each with the reason.
+# lintian's warnings that "The Debian package" in docs/linux.md explains, each with the reason.
 EXPLAINED_WARNINGS = {
 }
 
@@ -69,7 +69,7 @@ def check_lintian(deb):
     check(code == 0, "lintian ran")
     check(not errors, "lintian reports no error")
     unexplained = sorted({t[2].split()[0] for t in tags if t[0] == "W" and t[2].split()[0] not in EXPLAINED_WARNINGS})
-    check(not unexplained, "every lintian warning is one the README explains%s" % (
+    check(not unexplained, "every lintian warning is one docs/linux.md explains%s" % (
         "" if not unexplained else ": not " + ", ".join(unexplained)))
 
 

@@ -3,15 +3,15 @@
 #include "model/event_sink.h"
 #include "model/window_requests.h"
 #include "platform/qt/file_drop_target.h"
-#include "platform/qt/window_runtime.h"
+#include "platform/qt/program_windows.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 // The window-level requests of the handlers over the Qt window runtime: loading a window, the file
 // drop target of the path box, and queued destruction.
-class QtWindowRequests final : public model::WindowRequests {
+class SystemWindowRequests final : public model::WindowRequests {
   public:
-    explicit QtWindowRequests(WindowRuntime& runtime);
+    explicit SystemWindowRequests(ProgramWindows& runtime);
 
     // Receives the dropped files; may be null.
     void SetSink(model::EventSink* sink) { sink_ = sink; }
@@ -30,9 +30,9 @@ class QtWindowRequests final : public model::WindowRequests {
   private:
     void OnFilesReceived(const QByteArray& text);
 
-    WindowRuntime& runtime_;
+    ProgramWindows& runtime_;
     model::EventSink* sink_ = nullptr;
     FileDropTarget dropTarget_;
 };
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace platform::win32 {
 
 // The announcement address the program was built with (the build setting HZ_ANNOUNCEMENT_URL);
 // empty when none was set. Defined alone in its own file so that a program can link its own
@@ -14,12 +14,12 @@ const wchar_t* ConfiguredAnnouncementAddress();
 
 // The announcement strip: a white host window with the platform's WebBrowser control filling it,
 // navigated once to the announcement address. Without a browser engine the host stays white and empty.
-class WebView {
+class AnnouncementView {
   public:
-    WebView();
-    ~WebView();
-    WebView(const WebView&) = delete;
-    WebView& operator=(const WebView&) = delete;
+    AnnouncementView();
+    ~AnnouncementView();
+    AnnouncementView(const AnnouncementView&) = delete;
+    AnnouncementView& operator=(const AnnouncementView&) = delete;
 
     // When the browser control is made: at once, or when the thread next dispatches its messages
     // (the program's start-up then builds it during the wait that precedes showing the window).
@@ -51,4 +51,4 @@ class WebView {
     std::unique_ptr<HostWindow> host_;  // made at the first Create
 };
 
-}  // namespace platform
+}  // namespace platform::win32

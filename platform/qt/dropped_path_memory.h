@@ -6,14 +6,14 @@
 
 #include "core/text.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 // The last dropped path in its exact form. The handlers see texts as GBK, which turns every character
 // outside code page 936 into '?'; a GBK text they hand back that is the GBK form of the remembered
 // path becomes that path again, so the box shows and the launch starts exactly the file that was
 // dropped. The path is kept as the file system's own bytes: a name that is not valid UTF-8 is still
 // started exactly, though the box can only show it approximately.
-class ExactTextMemory {
+class DroppedPathMemory {
   public:
     void Remember(QByteArray localBytes);
     // The GBK form the handlers receive.
@@ -32,4 +32,4 @@ class ExactTextMemory {
     core::Text gbk_;
 };
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "platform/qt/text_qt.h"
-#include "platform/qt/window_runtime.h"
+#include "platform/qt/native_text.h"
+#include "platform/qt/program_windows.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
-bool WindowRuntime::Visible(ControlId id) const {
+bool ProgramWindows::Visible(ControlId id) const {
     if (const WindowRecord* window = WindowOf(id))
         return window->widget != nullptr && window->widget->isVisible();
     // A control's own setting, whether or not its window is shown.
@@ -22,7 +22,7 @@ bool WindowRuntime::Visible(ControlId id) const {
     return widget != nullptr && !widget->isHidden();
 }
 
-void WindowRuntime::SetVisible(ControlId id, bool visible) {
+void ProgramWindows::SetVisible(ControlId id, bool visible) {
     if (WindowRecord* window = WindowOf(id)) {
         if (visible) {
             ShowTopLevel(*window);
@@ -35,7 +35,7 @@ void WindowRuntime::SetVisible(ControlId id, bool visible) {
 }
 
 // Showing a window activates it; the warning window gives the focus to its first Tab stop.
-void WindowRuntime::ShowTopLevel(WindowRecord& window) {
+void ProgramWindows::ShowTopLevel(WindowRecord& window) {
     if (window.widget == nullptr || window.widget->isVisible()) return;
     window.widget->show();
     window.widget->raise();
@@ -50,16 +50,16 @@ void WindowRuntime::ShowTopLevel(WindowRecord& window) {
     }
 }
 
-bool WindowRuntime::Disabled(ControlId id) const {
+bool ProgramWindows::Disabled(ControlId id) const {
     const QWidget* widget = Widget(id);
     return widget != nullptr && !widget->isEnabled();
 }
 
-void WindowRuntime::SetDisabled(ControlId id, bool disabled) {
+void ProgramWindows::SetDisabled(ControlId id, bool disabled) {
     if (QWidget* widget = Widget(id)) widget->setEnabled(!disabled);
 }
 
-core::Text WindowRuntime::Caption(ControlId id) const {
+core::Text ProgramWindows::Caption(ControlId id) const {
     const QWidget* widget = Widget(id);
     if (widget == nullptr) return {};
     if (widget->isWindow()) return QStringToGbk(widget->windowTitle());
@@ -70,7 +70,7 @@ core::Text WindowRuntime::Caption(ControlId id) const {
     return GetText(id);
 }
 
-void WindowRuntime::SetCaption(ControlId id, std::string_view caption) {
+void ProgramWindows::SetCaption(ControlId id, std::string_view caption) {
     QWidget* widget = Widget(id);
     if (widget == nullptr) return;
     // The countdown writes its line every second; an unchanged text is not drawn again.
@@ -91,7 +91,7 @@ void WindowRuntime::SetCaption(ControlId id, std::string_view caption) {
     UpdateAccessibleName(*Find(id));
 }
 
-core::Text WindowRuntime::GetText(ControlId id) const {
+core::Text ProgramWindows::GetText(ControlId id) const {
     const QWidget* widget = Widget(id);
     if (widget == nullptr) return {};
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return QStringToGbk(edit->text());
@@ -105,7 +105,7 @@ core::Text WindowRuntime::GetText(ControlId id) const {
     return Caption(id);
 }
 
-void WindowRuntime::SetText(ControlId id, std::string_view text) {
+void ProgramWindows::SetText(ControlId id, std::string_view text) {
     QWidget* widget = Widget(id);
     if (widget == nullptr) return;
     const QString value = exactTexts_.ToQString(text);
@@ -121,13 +121,13 @@ void WindowRuntime::SetText(ControlId id, std::string_view text) {
     SetCaption(id, text);
 }
 
-int32_t WindowRuntime::SelectedItem(ControlId id) const {
+int32_t ProgramWindows::SelectedItem(ControlId id) const {
     const auto* combo = qobject_cast<const QComboBox*>(Widget(id));
     if (combo == nullptr) return -1;
     return std::max(combo->currentIndex(), -1);
 }
 
-void WindowRuntime::SetSelectedItem(ControlId id, int32_t index) {
+void ProgramWindows::SetSelectedItem(ControlId id, int32_t index) {
     auto* combo = qobject_cast<QComboBox*>(Widget(id));
     if (combo == nullptr) return;
     if (index < 0 || combo->count() <= 0) {
@@ -141,7 +141,7 @@ void WindowRuntime::SetSelectedItem(ControlId id, int32_t index) {
     if (combo->isEditable()) combo->setEditText(combo->itemText(clamped));
 }
 
-void WindowRuntime::AddItem(ControlId id, std::string_view text, int32_t value) {
+void ProgramWindows::AddItem(ControlId id, std::string_view text, int32_t value) {
     auto* combo = qobject_cast<QComboBox*>(Widget(id));
     if (combo == nullptr) return;
     // Adding to an empty editable list must not put the item into its field.
@@ -154,24 +154,24 @@ void WindowRuntime::AddItem(ControlId id, std::string_view text, int32_t value) 
     }
 }
 
-void WindowRuntime::Clear(ControlId id) {
+void ProgramWindows::Clear(ControlId id) {
     auto* combo = qobject_cast<QComboBox*>(Widget(id));
     if (combo == nullptr) return;
     combo->clear();
     if (combo->isEditable()) combo->setEditText(QString());
 }
 
-bool WindowRuntime::Checked(ControlId id) const {
+bool ProgramWindows::Checked(ControlId id) const {
     const auto* button = qobject_cast<const QAbstractButton*>(Widget(id));
     return button != nullptr && button->isCheckable() && button->isChecked();
 }
 
-int32_t WindowRuntime::Period(ControlId id) const {
+int32_t ProgramWindows::Period(ControlId id) const {
     const ControlRecord* record = Find(id);
     return record != nullptr ? record->period : 0;
 }
 
-void WindowRuntime::SetPeriod(ControlId id, int32_t milliseconds) {
+void ProgramWindows::SetPeriod(ControlId id, int32_t milliseconds) {
     ControlRecord* record = Find(id);
     if (record == nullptr || record->row == nullptr || record->row->kind != model::ControlKind::Timer) return;
     const int32_t period = std::max(milliseconds, 0);
@@ -184,7 +184,7 @@ void WindowRuntime::SetPeriod(ControlId id, int32_t milliseconds) {
     if (period > 0 && Widget(record->window) != nullptr) ArmTimer(*record, period);
 }
 
-void WindowRuntime::Announce(ControlId id) {
+void ProgramWindows::Announce(ControlId id) {
     const ControlRecord* record = Find(id);
     if (record == nullptr || record->widget == nullptr) return;
     QAccessibleEvent event(record->widget, QAccessible::NameChanged);
@@ -195,4 +195,4 @@ void WindowRuntime::Announce(ControlId id) {
     if (window != nullptr && window->announcer != nullptr) window->announcer->Say(AnnouncementText(*record));
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -2,12 +2,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "platform/qt/text_qt.h"
-#include "platform/qt/window_runtime.h"
+#include "platform/qt/native_text.h"
+#include "platform/qt/program_windows.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
-bool WindowRuntime::eventFilter(QObject* watched, QEvent* event) {
+bool ProgramWindows::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::ApplicationPaletteChange:
             FollowDesktopPalette();
@@ -38,7 +38,7 @@ bool WindowRuntime::eventFilter(QObject* watched, QEvent* event) {
 // True when the key was consumed. Only keys aimed at the program's own windows are looked at (an
 // open list's popup is a window of its own and keeps Esc and Enter), and none aimed at a disabled
 // control.
-bool WindowRuntime::HandleKey(QWidget* target, QKeyEvent* key) {
+bool ProgramWindows::HandleKey(QWidget* target, QKeyEvent* key) {
     const ControlId window = WindowIdOfWidget(target);
     if (window == ControlId::None || !target->isEnabled()) return false;
     switch (key->key()) {
@@ -61,4 +61,4 @@ bool WindowRuntime::HandleKey(QWidget* target, QKeyEvent* key) {
     return !record->row->input->accepts(static_cast<uint32_t>(character));
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -12,23 +12,14 @@
 #include "model/window_description.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/draw_colors.h"
-#include "platform/qt/exact_text_memory.h"
+#include "platform/qt/dropped_path_memory.h"
 
 class QStyle;
 class QTimer;
 
-namespace platform_qt {
+namespace platform::qt {
 
 using model::ControlId;
-
-// The frame a window of the tables has on Windows with the classic metrics at 96 DPI: the tables give
-// outer sizes, the client area is what the frame and caption leave. On X11 the window manager draws
-// its own frame around that client area.
-constexpr int32_t kFixedFrame = 3;  // each side, with or without a title bar
-constexpr int32_t kCaption = 19;    // the title bar
-
-// The client size of a window of `description` in logical pixels.
-QSize ClientSizeOf(const model::WindowDescription& description);
 
 // The program's windows built from their descriptions with Qt Widgets, and the control properties over
 // them. Controls are addressed by ControlId; MainWindow and WarningWindow address the windows. Reads of
@@ -36,12 +27,12 @@ QSize ClientSizeOf(const model::WindowDescription& description);
 // are ignored.
 //
 // Every length is a logical pixel of the tables; Qt's high-DPI scaling maps them to the screen.
-class WindowRuntime final : public QObject, public model::Controls {
+class ProgramWindows final : public QObject, public model::Controls {
   public:
-    WindowRuntime();
-    ~WindowRuntime() override;
-    WindowRuntime(const WindowRuntime&) = delete;
-    WindowRuntime& operator=(const WindowRuntime&) = delete;
+    ProgramWindows();
+    ~ProgramWindows() override;
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
 
     // Receives the controls' events; may be null (events are then dropped).
     void SetSink(model::EventSink* sink) { sink_ = sink; }
@@ -57,7 +48,7 @@ class WindowRuntime final : public QObject, public model::Controls {
     bool AnyWindowAlive() const;
 
     // The dropped path's exact form, which SetText restores from its GBK form.
-    ExactTextMemory& ExactTexts() { return exactTexts_; }
+    DroppedPathMemory& ExactTexts() { return exactTexts_; }
 
     bool Visible(ControlId id) const override;
     void SetVisible(ControlId id, bool visible) override;
@@ -108,7 +99,6 @@ class WindowRuntime final : public QObject, public model::Controls {
     };
 
     void CreateControls(const WindowRecord& window);
-    QWidget* CreateControl(const model::ControlDescription& row, QWidget* parent);
     void ConnectEvents(const model::ControlDescription& row, QWidget* widget);
     void ArmTimer(ControlRecord& record, int32_t period);
     void OnTimerFired(ControlId id);
@@ -137,10 +127,10 @@ class WindowRuntime final : public QObject, public model::Controls {
     std::array<ControlRecord, model::kControlCount> controls_{};
     WindowRecord main_{};
     WindowRecord warning_{};
-    ExactTextMemory exactTexts_;
+    DroppedPathMemory exactTexts_;
     QPalette desktopPalette_;
     bool highContrast_ = false;
     QPointer<QStyle> highContrastStyle_;  // made at the first need; a child of the runtime
 };
 
-}  // namespace platform_qt
+}  // namespace platform::qt

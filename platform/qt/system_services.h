@@ -3,23 +3,23 @@
 #include <utility>
 
 #include "model/services.h"
-#include "platform/qt/exact_text_memory.h"
+#include "platform/qt/dropped_path_memory.h"
+#include "platform/qt/keep_awake.h"
 #include "platform/qt/logind.h"
-#include "platform/qt/session_inhibitor.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 // What the handlers ask of the system, on Linux: the wall clock, the wait on a nested event loop,
-// logind for the session requests and the idle inhibitor, the desktop session's idle inhibitor beside
-// it, posix_spawn, Qt's message box and the X bell.
-class QtServices final : public model::Services {
+// logind for the session requests, logind's and the desktop session's idle inhibitors (KeepAwake),
+// posix_spawn, Qt's message box and the X bell.
+class SystemServices final : public model::Services {
   public:
     // The desktop session's inhibitor is asked for on the session bus.
-    QtServices(Logind& logind, const ExactTextMemory& exactTexts)
-        : QtServices(logind, exactTexts, QDBusConnection::sessionBus()) {}
+    SystemServices(Logind& logind, const DroppedPathMemory& exactTexts)
+        : SystemServices(logind, exactTexts, QDBusConnection::sessionBus()) {}
     // ... or on `sessionBus`.
-    QtServices(Logind& logind, const ExactTextMemory& exactTexts, QDBusConnection sessionBus)
-        : logind_(logind), exactTexts_(exactTexts), sessionInhibitor_(std::move(sessionBus)) {}
+    SystemServices(Logind& logind, const DroppedPathMemory& exactTexts, QDBusConnection sessionBus)
+        : logind_(logind), exactTexts_(exactTexts), keepAwake_(logind.Bus(), std::move(sessionBus)) {}
 
     core::DateTime CurrentTime() override;
     void WaitProcessingEvents(int32_t milliseconds) override;
@@ -33,8 +33,8 @@ class QtServices final : public model::Services {
 
   private:
     Logind& logind_;
-    const ExactTextMemory& exactTexts_;
-    SessionInhibitor sessionInhibitor_;
+    const DroppedPathMemory& exactTexts_;
+    KeepAwake keepAwake_;
 };
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -2,7 +2,7 @@
 // through WebViewSite and navigated once. Every step of the control's set-up is checked; when the
 // control cannot be created (no browser engine) the host stays, white and empty, so the window
 // around it keeps its layout and the program goes on.
-#include "platform/win32/web_view.h"
+#include "platform/win32/announcement_view.h"
 
 #include <exdisp.h>
 #include <ole2.h>
@@ -17,7 +17,7 @@
 #include "platform/win32/scoped_win.h"
 #include "platform/win32/web_view_site.h"
 
-namespace platform {
+namespace platform::win32 {
 namespace {
 
 using Microsoft::WRL::ComPtr;
@@ -29,7 +29,7 @@ constexpr LONG kTextSize = 2;
 
 void Report(const wchar_t* step, HRESULT result) {
     wchar_t line[96];
-    wsprintfW(line, L"WebView: %s failed, 0x%08lX\n", step, static_cast<unsigned long>(result));
+    wsprintfW(line, L"AnnouncementView: %s failed, 0x%08lX\n", step, static_cast<unsigned long>(result));
     OutputDebugStringW(line);
 }
 
@@ -41,7 +41,7 @@ bool IsInputMessage(UINT message) {
 }  // namespace
 
 // The host window and the browser control in it: one object per strip, attached to its window.
-class WebView::HostWindow : public BaseWindow<HostWindow> {
+class AnnouncementView::HostWindow : public BaseWindow<HostWindow> {
   public:
     std::wstring pendingAddress;  // the address of a queued embedding
 
@@ -189,14 +189,14 @@ class WebView::HostWindow : public BaseWindow<HostWindow> {
     ComPtr<WebViewSite> site_;
 };
 
-WebView::WebView() = default;
+AnnouncementView::AnnouncementView() = default;
 
-WebView::~WebView() {
+AnnouncementView::~AnnouncementView() {
     Destroy();
 }
 
-HWND WebView::Create(HWND parent, int id, int left, int top, int width, int height, const wchar_t* address,
-                     Embedding embedding) {
+HWND AnnouncementView::Create(HWND parent, int id, int left, int top, int width, int height,
+                              const wchar_t* address, Embedding embedding) {
     if (host_ != nullptr && host_->Hwnd() != nullptr) return host_->Hwnd();
     if (!HostWindow::RegisterHostClass()) return nullptr;
     if (host_ == nullptr) host_ = std::make_unique<HostWindow>();
@@ -214,7 +214,7 @@ HWND WebView::Create(HWND parent, int id, int left, int top, int width, int heig
     return host_->Hwnd();
 }
 
-bool WebView::TranslateAccelerator(MSG& message) {
+bool AnnouncementView::TranslateAccelerator(MSG& message) {
     HWND host = Host();
     if (host == nullptr || !IsInputMessage(message.message)) return false;
     HWND focus = GetFocus();
@@ -222,21 +222,21 @@ bool WebView::TranslateAccelerator(MSG& message) {
     return host_->TranslateAccelerator(message);
 }
 
-bool WebView::HasBrowser() const {
+bool AnnouncementView::HasBrowser() const {
     return host_ != nullptr && host_->HasBrowser();
 }
 
-HWND WebView::Host() const {
+HWND AnnouncementView::Host() const {
     return host_ != nullptr ? host_->Hwnd() : nullptr;
 }
 
-void WebView::Destroy() {
+void AnnouncementView::Destroy() {
     if (host_ == nullptr) return;
     host_->ReleaseBrowser();
     if (host_->Hwnd() != nullptr) DestroyWindow(host_->Hwnd());
 }
 
-std::wstring WebView::DefaultAddress() {
+std::wstring AnnouncementView::DefaultAddress() {
     const wchar_t* configured = ConfiguredAnnouncementAddress();
     if (configured != nullptr && configured[0] != L'\0') return configured;
     const std::wstring path = ProgramPath();
@@ -244,4 +244,4 @@ std::wstring WebView::DefaultAddress() {
     return L"res://" + path + L"/" + kResourcePage;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

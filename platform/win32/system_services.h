@@ -5,14 +5,14 @@
 #include "model/services.h"
 #include "platform/win32/dropped_path_memory.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The services over Win32: local clock, waits through the real event loop, session requests,
 // program launch, message box, beep, the request to keep the computer awake and the system's error texts.
-class Win32Services : public model::Services {
+class SystemServices : public model::Services {
   public:
     // `droppedPath` restores a dropped path's characters outside code page 936 in the command line.
-    explicit Win32Services(const DroppedPathMemory& droppedPath) : droppedPath_(droppedPath) {}
+    explicit SystemServices(const DroppedPathMemory& droppedPath) : droppedPath_(droppedPath) {}
 
     core::DateTime CurrentTime() override;
     void WaitProcessingEvents(int32_t milliseconds) override;
@@ -28,4 +28,4 @@ class Win32Services : public model::Services {
     const DroppedPathMemory& droppedPath_;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -1,7 +1,7 @@
 // Text at the Win32 boundary: GBK to UTF-16 and back with code page 936, and a window's text.
-#include "platform/win32/text_win32.h"
+#include "platform/win32/native_text.h"
 
-namespace platform {
+namespace platform::win32 {
 
 namespace {
 constexpr UINT kGbk = 936;
@@ -34,4 +34,4 @@ std::wstring WindowText(HWND hwnd) {
     return text;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

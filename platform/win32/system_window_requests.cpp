@@ -1,46 +1,46 @@
 // model::WindowRequests over Win32: the themed look, window loading and destruction, the drop target.
-#include "platform/win32/win32_window_requests.h"
+#include "platform/win32/system_window_requests.h"
 
-#include "platform/win32/text_win32.h"
+#include "platform/win32/native_text.h"
 #include "resources/resource_ids.h"
 
-namespace platform {
+namespace platform::win32 {
 
-Win32WindowRequests::Win32WindowRequests(ProgramWindows& windows)
+SystemWindowRequests::SystemWindowRequests(ProgramWindows& windows)
     : windows_(windows), dropTarget_([this](const std::wstring& text) { OnFilesReceived(text); }) {}
 
-void Win32WindowRequests::EnableCustomControlLook() {
+void SystemWindowRequests::EnableCustomControlLook() {
     look_.Activate(IDR_THEMED_CONTROLS);
 }
 
-void Win32WindowRequests::LoadWindow(const model::WindowDescription& description) {
+void SystemWindowRequests::LoadWindow(const model::WindowDescription& description) {
     windows_.Load(description);
 }
 
-bool Win32WindowRequests::WindowExists(model::ControlId window) const {
+bool SystemWindowRequests::WindowExists(model::ControlId window) const {
     return windows_.Handle(window) != nullptr;
 }
 
-bool Win32WindowRequests::AttachDropTarget(model::ControlId control) {
+bool SystemWindowRequests::AttachDropTarget(model::ControlId control) {
     HWND hwnd = windows_.Handle(control);
     if (dropTarget_.Attached() || hwnd == nullptr) return false;
     return dropTarget_.Attach(hwnd);
 }
 
-void Win32WindowRequests::WithdrawDropTarget() {
+void SystemWindowRequests::WithdrawDropTarget() {
     dropTarget_.Withdraw();
 }
 
-void Win32WindowRequests::RequestDestroy(model::ControlId window) {
+void SystemWindowRequests::RequestDestroy(model::ControlId window) {
     // Queued, so the window goes when the loop takes the request; a window that is gone is skipped.
     HWND hwnd = windows_.Handle(window);
     if (hwnd != nullptr && IsWindow(hwnd)) PostMessageW(hwnd, WM_CLOSE, 0, 0);
 }
 
-void Win32WindowRequests::OnFilesReceived(const std::wstring& text) {
+void SystemWindowRequests::OnFilesReceived(const std::wstring& text) {
     // The handler writes the GBK text into the box; the box then shows the exact wide text.
     windows_.DroppedPath().Remember(text);
     if (sink_ != nullptr) sink_->OnFilesReceived(WideToGbk(text));
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -6,7 +6,7 @@
 
 #include "core/text.h"
 
-namespace platform_qt {
+namespace platform::qt {
 
 // The program's texts are GBK (code page 936); Qt and the system speak UTF-8 and UTF-16. Every text
 // crosses between them here, through glibc's iconv with code page 936 named explicitly, so captions
@@ -22,4 +22,4 @@ core::Text Utf8ToGbk(std::string_view utf8);
 QString GbkToQString(std::string_view gbk);
 core::Text QStringToGbk(const QString& text);
 
-}  // namespace platform_qt
+}  // namespace platform::qt

@@ -8,12 +8,12 @@
 #include "platform/win32/file_drop_target.h"
 #include "platform/win32/program_windows.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The window-level requests of the handlers (model::WindowRequests) over ProgramWindows.
-class Win32WindowRequests final : public model::WindowRequests {
+class SystemWindowRequests final : public model::WindowRequests {
   public:
-    explicit Win32WindowRequests(ProgramWindows& windows);
+    explicit SystemWindowRequests(ProgramWindows& windows);
 
     // Receives the dropped files; may be null.
     void SetSink(model::EventSink* sink) { sink_ = sink; }
@@ -34,4 +34,4 @@ class Win32WindowRequests final : public model::WindowRequests {
     FileDropTarget dropTarget_;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -1,10 +1,11 @@
-#include "platform/qt/text_qt.h"
+// Conversions between the program's GBK texts and Qt's UTF-8 and UTF-16, through iconv.
+#include "platform/qt/native_text.h"
 
 #include <iconv.h>
 
 #include <cerrno>
 
-namespace platform_qt {
+namespace platform::qt {
 namespace {
 
 constexpr char kGbk[] = "CP936";
@@ -95,4 +96,4 @@ core::Text QStringToGbk(const QString& text) {
     return Utf8ToGbk(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
 
-}  // namespace platform_qt
+}  // namespace platform::qt
