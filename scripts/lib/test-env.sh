@@ -107,6 +107,7 @@ hz_env_display() {
     hz_env_on_stop _hz_env_end_process "$HZ_ENV_XVFB_PID"
     if ! _hz_env_wait_file "$file" "$HZ_ENV_XVFB_PID"; then
         _hz_env_fail "Xvfb did not start" "$file.log"
+        rm -f "$file" "$file.log"
         return 1
     fi
     DISPLAY=":$(head -n 1 "$file")"
@@ -116,7 +117,8 @@ hz_env_display() {
 }
 
 hz_env_window_manager() {
-    local log=${HZ_ENV_WORK:-/tmp}/openbox.log _
+    local log=$HZ_ENV_WORK/openbox.log _
+    [ -n "$HZ_ENV_WORK" ] || log=$(mktemp /tmp/openbox.XXXXXX)
     openbox --sm-disable </dev/null >"$log" 2>&1 &
     hz_env_on_stop _hz_env_end_process "$!"
     for _ in $(seq 200); do
