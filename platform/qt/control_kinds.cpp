@@ -110,6 +110,70 @@ QComboBox* MakeCombo(const model::ControlDescription& row, QWidget* parent) {
     return combo;
 }
 
+QLabel* MakeLabel(const model::ControlDescription& row, QWidget* parent) {
+    auto* label = new ProgramLabel(parent);
+    // Before its text: the first change makes Qt build the interface it is read through.
+    if (!row.accessibleName.empty()) NameLabelQuietly(label, GbkToQString(row.accessibleName));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(GbkToQString(row.content));
+    label->setAlignment(AlignmentOf(row.align) | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QLineEdit* MakeEdit(const model::ControlDescription& row, QWidget* parent) {
+    auto* edit = new QLineEdit(GbkToQString(row.content), parent);
+    edit->setReadOnly(row.readOnly);
+    edit->setAlignment(AlignmentOf(row.align) | Qt::AlignVCenter);
+    edit->setCursorPosition(0);
+    return edit;
+}
+
+QRadioButton* MakeRadio(const model::ControlDescription& row, QWidget* parent) {
+    auto* radio = new QRadioButton(GbkToQString(row.content), parent);
+    radio->setChecked(row.checked);
+    // The radio buttons of one parent are one exclusive group, as a Windows group of automatic radio
+    // buttons is: a click on the checked one leaves it checked. (Qt's own exclusivity looks at the
+    // buttons of nested group boxes too, and lets such a click uncheck it.)
+    auto* group = parent->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    if (group == nullptr) group = new QButtonGroup(parent);
+    group->addButton(radio);
+    return radio;
+}
+
+// The widget of the row's kind with its content and first state; null for a kind without one.
+QWidget* MakeWidget(const model::ControlDescription& row, QWidget* parent) {
+    switch (row.kind) {
+        case ControlKind::Label:
+            return MakeLabel(row, parent);
+        case ControlKind::DropDownList:
+        case ControlKind::EditableDropDown:
+            return MakeCombo(row, parent);
+        case ControlKind::EditBox:
+            return MakeEdit(row, parent);
+        case ControlKind::PushButton: {
+            auto* button = new QPushButton(GbkToQString(row.content), parent);
+            button->setAutoDefault(false);
+            return button;
+        }
+        case ControlKind::RadioButton:
+            return MakeRadio(row, parent);
+        case ControlKind::CheckBox: {
+            auto* check = new QCheckBox(GbkToQString(row.content), parent);
+            check->setChecked(row.checked);
+            return check;
+        }
+        case ControlKind::GroupBox:
+            return new QGroupBox(GbkToQString(row.content), parent);
+        case ControlKind::WebView:
+            return new AnnouncementView(parent);
+        case ControlKind::Timer:
+        case ControlKind::FileDropTarget:
+            return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool HasWidget(ControlKind kind) {
@@ -143,66 +207,8 @@ void SetColors(QWidget* widget, const DrawColors& colors) {
 }
 
 QWidget* MakeControl(const model::ControlDescription& row, QWidget* parent, const DrawColors& colors) {
-    const QString content = GbkToQString(row.content);
-    QWidget* widget = nullptr;
-    switch (row.kind) {
-        case ControlKind::Label: {
-            auto* label = new ProgramLabel(parent);
-            // Before its text: the first change makes Qt build the interface it is read through.
-            if (!row.accessibleName.empty()) NameLabelQuietly(label, GbkToQString(row.accessibleName));
-            label->setTextFormat(Qt::PlainText);
-            label->setText(content);
-            label->setAlignment(AlignmentOf(row.align) | Qt::AlignVCenter);
-            label->setAutoFillBackground(true);
-            widget = label;
-            break;
-        }
-        case ControlKind::DropDownList:
-        case ControlKind::EditableDropDown:
-            widget = MakeCombo(row, parent);
-            break;
-        case ControlKind::EditBox: {
-            auto* edit = new QLineEdit(content, parent);
-            edit->setReadOnly(row.readOnly);
-            edit->setAlignment(AlignmentOf(row.align) | Qt::AlignVCenter);
-            edit->setCursorPosition(0);
-            widget = edit;
-            break;
-        }
-        case ControlKind::PushButton: {
-            auto* button = new QPushButton(content, parent);
-            button->setAutoDefault(false);
-            widget = button;
-            break;
-        }
-        case ControlKind::RadioButton: {
-            auto* radio = new QRadioButton(content, parent);
-            radio->setChecked(row.checked);
-            // The radio buttons of one parent are one exclusive group, as a Windows group of automatic
-            // radio buttons is: a click on the checked one leaves it checked. (Qt's own exclusivity
-            // looks at the buttons of nested group boxes too, and lets such a click uncheck it.)
-            auto* group = parent->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
-            if (group == nullptr) group = new QButtonGroup(parent);
-            group->addButton(radio);
-            widget = radio;
-            break;
-        }
-        case ControlKind::CheckBox: {
-            auto* check = new QCheckBox(content, parent);
-            check->setChecked(row.checked);
-            widget = check;
-            break;
-        }
-        case ControlKind::GroupBox:
-            widget = new QGroupBox(content, parent);
-            break;
-        case ControlKind::WebView:
-            widget = new AnnouncementView(parent);
-            break;
-        case ControlKind::Timer:
-        case ControlKind::FileDropTarget:
-            return nullptr;
-    }
+    QWidget* widget = MakeWidget(row, parent);
+    if (widget == nullptr) return nullptr;
     widget->setObjectName(QString::fromUtf8(model::ControlName(row.id).data(),
                                             static_cast<qsizetype>(model::ControlName(row.id).size())));
     widget->setFont(ProgramFont(row.font));

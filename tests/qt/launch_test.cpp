@@ -32,9 +32,13 @@ class LaunchTest : public testing::Test {
         chmod(path.constData(), mode);
         return path;
     }
-    // A script that writes `marker` (and its own name, $0) when it runs.
+    // A script that writes `marker` (and its own name, $0) when it runs. The marker appears whole (moved
+    // into place once written), so that a test that sees it can read it.
     QByteArray MakeScript(const QByteArray& name, const QByteArray& marker) {
-        return MakeFile(name, "#!/bin/sh\necho \"$0\" > '" + marker + "'\n", 0755);
+        return MakeFile(
+            name,
+            "#!/bin/sh\necho \"$0\" > '" + marker + ".part' && mv '" + marker + ".part' '" + marker + "'\n",
+            0755);
     }
     static bool AppearsWithin(const QByteArray& path, int milliseconds) {
         QElapsedTimer clock;
