@@ -177,10 +177,7 @@ class PrivateSessionBus {
     PrivateSessionBus() { address = StartPrivateBus(daemon, folder, "session"); }
     ~PrivateSessionBus() {
         for (const QString& name : names) QDBusConnection::disconnectFromBus(name);
-        if (daemon.state() == QProcess::NotRunning) return;
-        daemon.terminate();
-        if (!daemon.waitForFinished(3000)) daemon.kill();
-        daemon.waitForFinished(3000);
+        StopProcess(daemon);
     }
     // A connection of its own; each stands for another process on the bus.
     QDBusConnection Connect(const QString& name) {

@@ -39,9 +39,7 @@ class SessionInhibitorTest : public testing::Test {
         StopServices();
         connection.reset();
         QDBusConnection::disconnectFromBus(connectionName);
-        bus.terminate();
-        if (!bus.waitForFinished(3000)) bus.kill();
-        bus.waitForFinished(3000);
+        StopProcess(bus);
     }
 
     // Starts the mocked services, e.g. {"gnome=ok", "pm=error"}, with a log of their own.
@@ -59,12 +57,7 @@ class SessionInhibitorTest : public testing::Test {
         ASSERT_TRUE(PumpUntil([&] { return Log().contains(QStringLiteral("ready")); }))
             << "the mocked services did not start";
     }
-    void StopServices() {
-        if (services.state() == QProcess::NotRunning) return;
-        services.terminate();
-        if (!services.waitForFinished(3000)) services.kill();
-        services.waitForFinished(3000);
-    }
+    void StopServices() { StopProcess(services); }
     QString LogPath() const { return folder.filePath(QStringLiteral("calls.log")); }
     QStringList Log() const {
         QFile log(LogPath());
