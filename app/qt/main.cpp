@@ -110,7 +110,7 @@ struct Edition {
     struct Windows {
         Windows(const Edition&, scheduler::ProgramVariables& variables)
             : logind(QDBusConnection::systemBus()),
-              services(logind, windows.ExactTexts()),
+              services(logind, windows.DroppedPath()),
               windowRequests(windows),
               app(windows, services, windowRequests, variables),
               input(windows, windowRequests),
@@ -140,8 +140,8 @@ struct Edition {
         }
         // Bytes that are not UTF-8 are kept too, and the GBK form the drop hands on is the memory's own.
         void RememberRunPath(const Path& exact, core::Text& path) {
-            windows.ExactTexts().Remember(exact);
-            path = windows.ExactTexts().Gbk();
+            windows.DroppedPath().Remember(exact);
+            path = windows.DroppedPath().Gbk();
         }
         static void RunEventLoop() { platform::qt::RunEventLoop(); }
 

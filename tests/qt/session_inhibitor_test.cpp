@@ -145,9 +145,9 @@ TEST_F(SessionInhibitorTest, OneInhibitorPerScheduleThroughTheProgramsServices) 
     // logind is out of reach here: its inhibitor is the logind tests' concern.
     platform::qt::Logind logind(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
                                                               QStringLiteral("hz-none")));
-    platform::qt::DroppedPathMemory exactTexts;
+    platform::qt::DroppedPathMemory droppedPath;
     {
-        platform::qt::SystemServices system(logind, exactTexts, *connection);
+        platform::qt::SystemServices system(logind, droppedPath, *connection);
         // Two schedules one after the other: each has its own inhibitor, released once.
         for (int schedule = 1; schedule <= 2; ++schedule) {
             system.RequestKeepAwake();
