@@ -30,83 +30,25 @@ cmake --build --preset linux -j"$(nproc)" \
 build=$root/build/linux
 program=$build/app/hezhou-timer
 minimal=$build/tests/bench/minimal_qt_window
-python=/usr/bin/python3  # Debian's, which has dbus and dbusmock
+python=/usr/bin/python3  # Debian's
 
-work=$(mktemp -d /tmp/hezhou-bench.XXXXXX)
-pids=()
-cleanup() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do wait "${pids[i]}" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=lib/test-env.sh
+source scripts/lib/test-env.sh
+hz_env_begin bench
+work=$HZ_ENV_WORK
 
 # The package first: its size, and the bench's build stays the one the package was made from.
 bash scripts/package-linux.sh >"$work/package.log" 2>&1 || { cat "$work/package.log"; exit 1; }
 deb=$(tail -n 1 "$work/package.log")
 
-# Waits (at most ten seconds) until FILE is not empty.
-wait_file() {
-    for _ in $(seq 200); do [ -s "$1" ] && return 0; sleep 0.05; done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-wait_file "$work/display" || { echo "bench-linux: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb LANG=zh_CN.UTF-8
+hz_env_display 1024x768
+export QT_QPA_PLATFORM=xcb LANG=zh_CN.UTF-8
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset XAUTHORITY WAYLAND_DISPLAY SESSION_MANAGER XDG_SESSION_ID
-
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/session.address" >/dev/null 2>&1 &
-pids+=($!)
-wait_file "$work/session.address" || { echo "bench-linux: no session bus" >&2; exit 1; }
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session.address")
-
-cat >"$work/system-bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:path=$work/system_bus_socket</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow user="*"/>
-    <allow own="*"/>
-    <allow send_type="method_call"/>
-    <allow send_type="signal"/>
-    <allow send_type="method_return"/>
-    <allow send_type="error"/>
-    <allow receive_type="method_call"/>
-    <allow receive_type="signal"/>
-    <allow receive_type="method_return"/>
-    <allow receive_type="error"/>
-  </policy>
-</busconfig>
-EOF
-dbus-daemon --config-file="$work/system-bus.conf" --nofork --nopidfile --print-address=3 \
-    3>"$work/system.address" >/dev/null 2>&1 &
-pids+=($!)
-wait_file "$work/system.address" || { echo "bench-linux: no private system bus" >&2; exit 1; }
-export DBUS_SYSTEM_BUS_ADDRESS=$(head -n 1 "$work/system.address")
-case $DBUS_SYSTEM_BUS_ADDRESS in
-    unix:path="$work"/*) ;;
-    *) echo "bench-linux: the private system bus has the address $DBUS_SYSTEM_BUS_ADDRESS" >&2; exit 1 ;;
-esac
-"$python" -m dbusmock --system --template logind -l "$work/logind.log" >"$work/logind.out" 2>&1 &
-pids+=($!)
-"$python" - <<'EOF' || { echo "bench-linux: the mock logind did not start" >&2; cat "$work/logind.out"; exit 1; }
-import time
-import dbus
-bus = dbus.SystemBus()
-deadline = time.monotonic() + 10
-while not bus.name_has_owner("org.freedesktop.login1"):
-    if time.monotonic() > deadline:
-        raise SystemExit(1)
-    time.sleep(0.05)
-EOF
+unset WAYLAND_DISPLAY SESSION_MANAGER XDG_SESSION_ID
+hz_env_session_bus
+hz_env_system_bus
+hz_env_mock_logind
 
 echo "size of hezhou-timer: $(stat -c %s "$program") bytes (Qt's shared libraries apart)"
 "$build/tests/bench/startup_bench_x11" --runs "$runs" "$program" "$minimal" | tee "$work/startup.txt"

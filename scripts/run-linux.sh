@@ -17,16 +17,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     # No desktop: a virtual display (the server picks a free number) with openbox, which honours the
     # warning window's stay-on-top.
     bash scripts/install-deps.sh --linux --virtual-display
-    display_file=$(mktemp)
-    exec 3>"$display_file"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-    export DISPLAY=":$(cat "$display_file")"
-    rm -f "$display_file"
-    openbox >/dev/null 2>&1 &
-    openbox_pid=$!
-    trap 'kill "$openbox_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
+    # shellcheck source=lib/test-env.sh
+    source scripts/lib/test-env.sh
+    hz_env_begin run
+    hz_env_display 1024x768
+    hz_env_window_manager
     echo "No display found: the program runs in the virtual display $DISPLAY (Xvfb with openbox)."
 fi
 "$program"

@@ -18,18 +18,13 @@ cmake --build --preset fuzz -j"$jobs"
 ctest --preset fuzz
 
 # Nothing the tests start may reach beyond loopback: as root, run in a network namespace of its own.
-loopback_only() {
-    if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
-        unshare -n bash -c 'ip link set lo up 2>/dev/null; exec "$@"' bash "$@"
-    else
-        "$@"
-    fi
-}
+# shellcheck source=lib/test-env.sh
+source scripts/lib/test-env.sh
 
 echo "== Linux edition on Qt 6: its build, the portable tests, the Qt platform's tests"
 cmake --preset linux >/dev/null
 cmake --build --preset linux -j"$jobs"
-loopback_only ctest --preset linux -j"$jobs" -E '^linux[.]e2e[.]'
+hz_env_loopback_only ctest --preset linux -j"$jobs" -E '^linux[.]e2e[.]'
 echo "== Linux edition's Debian package: CPack, lintian, desktop-file-validate, appstreamcli, the unpacked tree"
 bash scripts/package-linux.sh
 echo "== The same Linux program and package from another source folder with other file times, byte for byte"
@@ -42,7 +37,7 @@ echo "== Linux edition under AddressSanitizer and UndefinedBehaviorSanitizer, le
 echo "   the package keeps the release build): the Qt platform's tests, then the end-to-end scenarios"
 cmake --preset linux-asan >/dev/null
 cmake --build --preset linux-asan -j"$jobs"
-loopback_only ctest --preset linux-asan -j"$jobs" -L '^qt$'
+hz_env_loopback_only ctest --preset linux-asan -j"$jobs" -L '^qt$'
 ctest --preset linux-asan -L '^e2e$'
 
 echo "== Windows build and its tests under Wine"
@@ -50,7 +45,7 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows -j"$jobs"
 echo "== The same program from another source and build folder, byte for byte"
 bash scripts/check-reproducible.sh windows
-loopback_only bash scripts/test-windows.sh build/windows
+hz_env_loopback_only bash scripts/test-windows.sh build/windows
 
 echo "== 32-bit x86 Windows build: the program, its runtime tests and four end-to-end scenarios under 32-bit Wine"
 cmake --preset windows32 >/dev/null
@@ -59,7 +54,7 @@ bash scripts/check-reproducible.sh windows32
 # shellcheck source=wine-loader.sh
 source scripts/wine-loader.sh
 if hz_wine_runs_32bit; then
-    loopback_only bash scripts/test-windows.sh build/windows32 -L x86
+    hz_env_loopback_only bash scripts/test-windows.sh build/windows32 -L x86
 else
     # The checks of the program as a file need no Wine. Only their folder is read: the other folders'
     # GoogleTest lists are made by running the 32-bit test programs, which this machine cannot.

@@ -1,21 +1,27 @@
+# shellcheck shell=bash
 # Sourced: prepares a Wine prefix and a display for running the Windows build.
 #   wine_env_start BUILD_DIR [--headless]   creates or reuses BUILD_DIR/wineprefix, starts a display when
 #                                           needed (always its own Xvfb with --headless) and a warm wineserver;
 #                                           the prefix is 32-bit (WINEARCH=win32) for a 32-bit build
 #   wine_env_start_prefix PREFIX [--headless]   the same with a prefix of any path, of the architecture
 #                                           WINEARCH names (win64 unless set)
+#   wine_env_make_prefix                    creates WINEPREFIX, or reuses it when it is ready: the one way
+#                                           every prefix is made (throwaway ones too: hz_env_wine_prefix
+#                                           in lib/test-env.sh); its wineserver is left stopped
+#   wine_env_restart                        restarts the prefix's wineserver, warmed up
 #   wine_env_dpi DPI                        sets the prefix's display scale (96 = 100 %), restarting its
 #                                           wineserver when the scale changes
 #   wine_env_stop                           ends this prefix's Wine processes and the Xvfb it started
+#                                           (hz_env_stop: everything lib/test-env.sh started)
 # Chinese locale (ANSI code page 936), a stand-in for 宋体, a virtual desktop so that Windows screen
 # coordinates are X coordinates, and the caption-button font.
 
 # shellcheck source=wine-loader.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wine-loader.sh"
+# shellcheck source=lib/test-env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/test-env.sh"
 export WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree=;winemenubuilder.exe=}"
-
-_hz_xvfb_pid=""
 
 _hz_wine_quiet() { timeout "${HZ_WINE_TIMEOUT:-120}" "$@" </dev/null >/dev/null 2>&1; }
 
@@ -45,7 +51,7 @@ EOF
     export FONTCONFIG_FILE="$conf"
 }
 
-_hz_prefix_setup() {
+wine_env_make_prefix() {
     # Bumped whenever the set-up below changes, so that older prefixes are made again.
     local marker="$WINEPREFIX/.hezhou-ready-2"
     # A prefix of the other architecture is made again: Wine cannot use it.
@@ -76,28 +82,6 @@ _hz_prefix_setup() {
     touch "$marker"
 }
 
-_hz_start_xvfb() {
-    local n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        _hz_xvfb_pid=$!
-        local i
-        for i in $(seq 1 50); do
-            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            kill -0 "$_hz_xvfb_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill "$_hz_xvfb_pid" 2>/dev/null || true
-        _hz_xvfb_pid=""
-    done
-    echo "wine-env: could not start Xvfb" >&2
-    return 1
-}
-
 # The Wine architecture a build's programs need, as its configure step recorded it (HZ_WINEARCH in the
 # cache); win64 for a build that predates the record.
 _hz_build_winearch() {
@@ -125,14 +109,20 @@ wine_env_start_prefix() {
     WINEPREFIX="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
     export WINEPREFIX
     if [ "$headless" = 1 ] || [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-        _hz_start_xvfb || return 1
+        hz_env_display 1024x768 || return 1
     fi
-    _hz_prefix_setup
-    _hz_restart_server
+    wine_env_make_prefix
+    hz_env_on_stop _hz_wine_server_end "$WINEPREFIX"
+    wine_env_restart
+}
+
+_hz_wine_server_end() {
+    WINEPREFIX=$1 wineserver -k 2>/dev/null
+    return 0
 }
 
 # A persistent server, warmed up with /dev/null stdio so that no service keeps a pipe open.
-_hz_restart_server() {
+wine_env_restart() {
     wineserver -k 2>/dev/null || true
     timeout 20 wineserver -w 2>/dev/null || true
     wineserver -p >/dev/null 2>&1
@@ -145,14 +135,9 @@ wine_env_dpi() {
         tr -d '\r' | awk '/LogPixels/ { print $NF }')
     [ -n "$current" ] && [ $((current)) -eq "$dpi" ] && return 0
     _hz_wine_quiet "$WINELOADER" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
-    _hz_restart_server
+    wine_env_restart
 }
 
 wine_env_stop() {
-    [ -n "${WINEPREFIX:-}" ] && { wineserver -k 2>/dev/null || true; }
-    if [ -n "$_hz_xvfb_pid" ]; then
-        kill "$_hz_xvfb_pid" 2>/dev/null || true
-        wait "$_hz_xvfb_pid" 2>/dev/null || true
-        _hz_xvfb_pid=""
-    fi
+    hz_env_stop
 }

@@ -84,6 +84,8 @@ struct CommandLineRules {
     core::DateTime now = core::kDateTimeMin;
     // Whether the local clock shows a moment at all; null when every moment exists.
     bool (*momentExists)(const core::DateTimeFields&) = nullptr;
+    // The program's file name on this system, as the usage names it.
+    std::string_view programName = {};
 };
 
 struct CommandLine {
@@ -118,9 +120,9 @@ void CheckRunPath(CommandLine& parsed, RunPathKind kind);
 // result count from argv[1]); every argument counts as exact.
 CommandLine ParseCommandLine(int argc, const char* const* argv, const CommandLineRules& rules);
 
-// The usage, in Chinese (GBK), lines ending in "\n"; options written "/x" with Windows spellings and
-// "-x" / "--name" otherwise.
-core::Text CommandLineUsage(bool windowsSpellings);
+// The usage, in Chinese (GBK), lines ending in "\n", naming the program as the rules' programName;
+// options written "/x" with Windows spellings and "-x" / "--name" otherwise.
+core::Text CommandLineUsage(const CommandLineRules& rules);
 
 // Why the argument is at fault, in Chinese (GBK), one sentence.
 std::string_view CommandErrorReason(CommandError error);

@@ -7,10 +7,10 @@
 namespace ui {
 namespace {
 
-// The usage with its option prefixes left open: \1 before a long name, \2 before a one-letter name; \3
-// stands for where --cancel looks for instances.
+// The usage after its first words ("用法：" and the program's name), with its option prefixes left open:
+// \1 before a long name, \2 before a one-letter name; \3 stands for where --cancel looks for instances.
 constexpr char kUsage[] =
-    "用法：HezhouTimer [选项]\n"
+    " [选项]\n"
     "不带选项时照常打开窗口。选项可按任意顺序给出。\n"
     "时间（给出时间即按下“启动”）：\n"
     "  \1at \"YYYY-MM-DD HH:MM:SS\"　定时任务，在这一时刻执行（今年或明年，尚未到来）\n"
@@ -28,7 +28,8 @@ constexpr char kUsage[] =
     "  \1minimized　主窗口启动时最小化\n"
     "  \1cancel, \2a　中止\3本程序的所有待执行任务（已在执行的任务不能中止）\n"
     "  \1help, \2h　显示本说明\n"
-    "退出码：0 已按参数打开窗口、已中止任务或显示本说明；1 \1cancel 没有中止任何任务（原因写在标准错误上）；\n"
+    "退出码：0 已按参数打开窗口、已中止任务或显示本说明；1 \1cancel "
+    "没有中止任何任务（原因写在标准错误上）；\n"
     "2 参数被拒绝，什么也没有做。\n";
 
 // Indexed by CommandError.
@@ -63,8 +64,9 @@ static_assert(kMaxCountdownHours == 9999);
 
 }  // namespace
 
-core::Text CommandLineUsage(bool windows) {
-    core::Text usage;
+core::Text CommandLineUsage(const CommandLineRules& rules) {
+    const bool windows = rules.windowsSpellings;
+    core::Text usage = core::JoinTexts({"用法：", rules.programName});
     for (const char* c = kUsage; *c != '\0'; ++c) {
         if (*c == '\3') {
             usage += windows ? "本会话中" : "用户会话总线上";
@@ -91,8 +93,7 @@ core::Text CommandErrorText(const CommandLine& parsed, std::span<const CommandAr
     // An empty value is shown as the two quotes that give one.
     if (withValue && value.empty()) value = "\"\"";
     return core::JoinTexts({"参数有误：", argument, value.empty() ? "" : " ", value, "\n",
-                            CommandErrorReason(parsed.error), "\n\n",
-                            CommandLineUsage(rules.windowsSpellings)});
+                            CommandErrorReason(parsed.error), "\n\n", CommandLineUsage(rules)});
 }
 
 }  // namespace ui

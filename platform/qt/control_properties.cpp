@@ -109,7 +109,7 @@ core::Text ProgramWindows::GetText(ControlId id) const {
 void ProgramWindows::SetText(ControlId id, std::string_view text) {
     QWidget* widget = Widget(id);
     if (widget == nullptr) return;
-    const QString value = exactTexts_.ToQString(text);
+    const QString value = droppedPath_.ToQString(text);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(value);
         edit->setCursorPosition(0);

@@ -66,14 +66,4 @@ int RunnableFileError(const QByteArray& path) {
     return 0;
 }
 
-QByteArray AbsolutePath(const QByteArray& path) {
-    if (path.startsWith('/')) return path;
-    char* folder = getcwd(nullptr, 0);
-    if (folder == nullptr) return {};
-    QByteArray absolute(folder);
-    free(folder);
-    if (!absolute.endsWith('/')) absolute += '/';
-    return absolute + path;
-}
-
 }  // namespace platform::qt

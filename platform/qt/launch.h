@@ -20,9 +20,4 @@ model::RequestResult LaunchProgram(const QByteArray& path);
 // not execute (or cannot reach).
 int RunnableFileError(const QByteArray& path);
 
-// `path` made absolute against the current folder, its bytes kept as they are (no "." or ".." taken
-// out, no link followed); an absolute path is returned unchanged, and an empty one when the current
-// folder cannot be read.
-QByteArray AbsolutePath(const QByteArray& path);
-
 }  // namespace platform::qt

@@ -238,7 +238,7 @@ void ProgramWindows::ForgetWindow(ControlId windowId) {
     WindowRecord* window = WindowOf(windowId);
     if (window == nullptr) return;
     if (window->widget != nullptr) window->widget->hide();
-    // Qt deletes the window later, maybe after the runtime and its style.
+    // Qt deletes the window later, maybe after this object and its style.
     SetStyleOfAll(window->widget, nullptr);
     window->widget = nullptr;
     window->client = nullptr;

@@ -48,7 +48,7 @@ class ProgramWindows final : public QObject, public model::Controls {
     bool AnyWindowAlive() const;
 
     // The dropped path's exact form, which SetText restores from its GBK form.
-    DroppedPathMemory& ExactTexts() { return exactTexts_; }
+    DroppedPathMemory& DroppedPath() { return droppedPath_; }
 
     bool Visible(ControlId id) const override;
     void SetVisible(ControlId id, bool visible) override;
@@ -127,10 +127,10 @@ class ProgramWindows final : public QObject, public model::Controls {
     std::array<ControlRecord, model::kControlCount> controls_{};
     WindowRecord main_{};
     WindowRecord warning_{};
-    DroppedPathMemory exactTexts_;
+    DroppedPathMemory droppedPath_;
     QPalette desktopPalette_;
     bool highContrast_ = false;
-    QPointer<QStyle> highContrastStyle_;  // made at the first need; a child of the runtime
+    QPointer<QStyle> highContrastStyle_;  // made at the first need; a child of this object
 };
 
 }  // namespace platform::qt

@@ -25,7 +25,7 @@ model::RequestResult SystemServices::RequestSessionAction(model::SessionAction a
 
 // The path box shows a dropped path exactly; its GBK form comes back here as those same bytes.
 model::RequestResult SystemServices::LaunchProgram(std::string_view commandLine) {
-    return platform::qt::LaunchProgram(exactTexts_.ToLocalBytes(commandLine));
+    return platform::qt::LaunchProgram(droppedPath_.ToLocalBytes(commandLine));
 }
 
 void SystemServices::ShowMessageBox(std::string_view message, std::string_view caption) {

@@ -15,11 +15,11 @@ namespace platform::qt {
 class SystemServices final : public model::Services {
   public:
     // The desktop session's inhibitor is asked for on the session bus.
-    SystemServices(Logind& logind, const DroppedPathMemory& exactTexts)
-        : SystemServices(logind, exactTexts, QDBusConnection::sessionBus()) {}
+    SystemServices(Logind& logind, const DroppedPathMemory& droppedPath)
+        : SystemServices(logind, droppedPath, QDBusConnection::sessionBus()) {}
     // ... or on `sessionBus`.
-    SystemServices(Logind& logind, const DroppedPathMemory& exactTexts, QDBusConnection sessionBus)
-        : logind_(logind), exactTexts_(exactTexts), keepAwake_(logind.Bus(), std::move(sessionBus)) {}
+    SystemServices(Logind& logind, const DroppedPathMemory& droppedPath, QDBusConnection sessionBus)
+        : logind_(logind), droppedPath_(droppedPath), keepAwake_(logind.Bus(), std::move(sessionBus)) {}
 
     core::DateTime CurrentTime() override;
     void WaitProcessingEvents(int32_t milliseconds) override;
@@ -33,7 +33,7 @@ class SystemServices final : public model::Services {
 
   private:
     Logind& logind_;
-    const DroppedPathMemory& exactTexts_;
+    const DroppedPathMemory& droppedPath_;
     KeepAwake keepAwake_;
 };
 

@@ -6,19 +6,19 @@
 
 namespace platform::qt {
 
-SystemWindowRequests::SystemWindowRequests(ProgramWindows& runtime)
-    : runtime_(runtime), dropTarget_([this](const QByteArray& text) { OnFilesReceived(text); }) {}
+SystemWindowRequests::SystemWindowRequests(ProgramWindows& windows)
+    : windows_(windows), dropTarget_([this](const QByteArray& text) { OnFilesReceived(text); }) {}
 
 void SystemWindowRequests::LoadWindow(const model::WindowDescription& description) {
-    runtime_.Load(description);
+    windows_.Load(description);
 }
 
 bool SystemWindowRequests::WindowExists(model::ControlId window) const {
-    return runtime_.Widget(window) != nullptr;
+    return windows_.Widget(window) != nullptr;
 }
 
 bool SystemWindowRequests::AttachDropTarget(model::ControlId control) {
-    QWidget* widget = runtime_.Widget(control);
+    QWidget* widget = windows_.Widget(control);
     if (dropTarget_.Attached() || widget == nullptr) return false;
     return dropTarget_.Attach(widget);
 }
@@ -29,15 +29,15 @@ void SystemWindowRequests::WithdrawDropTarget() {
 
 // Queued, so the window goes when the loop takes the request; a window that is gone by then is skipped.
 void SystemWindowRequests::RequestDestroy(model::ControlId window) {
-    QWidget* widget = runtime_.Widget(window);
+    QWidget* widget = windows_.Widget(window);
     if (widget == nullptr) return;
     QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
 }
 
 // The handler writes the GBK text into the box; the box then shows the exact path.
 void SystemWindowRequests::OnFilesReceived(const QByteArray& text) {
-    runtime_.ExactTexts().Remember(text);
-    if (sink_ != nullptr) sink_->OnFilesReceived(runtime_.ExactTexts().Gbk());
+    windows_.DroppedPath().Remember(text);
+    if (sink_ != nullptr) sink_->OnFilesReceived(windows_.DroppedPath().Gbk());
 }
 
 }  // namespace platform::qt

@@ -7,11 +7,11 @@
 
 namespace platform::qt {
 
-// The window-level requests of the handlers over the Qt window runtime: loading a window, the file
+// The window-level requests of the handlers over ProgramWindows: loading a window, the file
 // drop target of the path box, and queued destruction.
 class SystemWindowRequests final : public model::WindowRequests {
   public:
-    explicit SystemWindowRequests(ProgramWindows& runtime);
+    explicit SystemWindowRequests(ProgramWindows& windows);
 
     // Receives the dropped files; may be null.
     void SetSink(model::EventSink* sink) { sink_ = sink; }
@@ -30,7 +30,7 @@ class SystemWindowRequests final : public model::WindowRequests {
   private:
     void OnFilesReceived(const QByteArray& text);
 
-    ProgramWindows& runtime_;
+    ProgramWindows& windows_;
     model::EventSink* sink_ = nullptr;
     FileDropTarget dropTarget_;
 };

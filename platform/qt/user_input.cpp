@@ -19,7 +19,7 @@ namespace platform::qt {
 using model::ControlId;
 
 QWidget* SystemUserInput::Reachable(ControlId id) const {
-    QWidget* widget = runtime_.Widget(id);
+    QWidget* widget = windows_.Widget(id);
     if (widget == nullptr || !widget->isVisible() || !widget->isEnabled()) return nullptr;
     // A message box of the program is modal to all of it: the windows behind it take no input.
     const QWidget* modal = QApplication::activeModalWidget();
@@ -34,7 +34,7 @@ bool SystemUserInput::Click(ControlId id) {
     return true;
 }
 
-// A user's choice ends in the item set current and the activation signals, in that order; the runtime
+// A user's choice ends in the item set current and the activation signals, in that order; ProgramWindows
 // posts the chosen item's event from the activation.
 bool SystemUserInput::Choose(ControlId list, int32_t index) {
     auto* combo = qobject_cast<QComboBox*>(Reachable(list));
@@ -51,7 +51,7 @@ bool SystemUserInput::Type(ControlId id, std::string_view text) {
     auto* edit = qobject_cast<QLineEdit*>(Reachable(id));
     if (edit == nullptr || edit->isReadOnly()) return false;
     edit->selectAll();
-    edit->insert(runtime_.ExactTexts().ToQString(text));
+    edit->insert(windows_.DroppedPath().ToQString(text));
     edit->setCursorPosition(0);
     return true;
 }
@@ -69,7 +69,7 @@ bool SystemUserInput::DropFiles(std::string_view text) {
         if (path.empty()) continue;
         // A file URI names an absolute path: a relative one is taken in the current folder (the
         // program's), where the launch would look for it.
-        QByteArray bytes = runtime_.ExactTexts().ToLocalBytes(path);
+        QByteArray bytes = windows_.DroppedPath().ToLocalBytes(path);
         if (!bytes.startsWith('/')) bytes = QFile::encodeName(QDir::currentPath()) + '/' + bytes;
         uriList += "file://" + QUrl::toPercentEncoding(bytes, "/") + "\r\n";
     }

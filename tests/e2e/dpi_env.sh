@@ -17,8 +17,11 @@ start)
     prefix=$1
     unset DISPLAY
     wine_env_start_prefix "$prefix" --headless || exit 1
-    printf 'export WINEPREFIX=%q DISPLAY=%q FONTCONFIG_FILE=%q\n_hz_xvfb_pid=%q\n' \
-        "$WINEPREFIX" "$DISPLAY" "$FONTCONFIG_FILE" "$_hz_xvfb_pid" >"$state"
+    # What stops them, for the stop step (this process ends, they stay).
+    {
+        printf 'export WINEPREFIX=%q DISPLAY=%q FONTCONFIG_FILE=%q\n' "$WINEPREFIX" "$DISPLAY" "$FONTCONFIG_FILE"
+        hz_env_hand_over
+    } >"$state"
     echo "prefix $WINEPREFIX on display $DISPLAY"
     ;;
 run)

@@ -5,7 +5,6 @@
 set -uo pipefail
 driver=$1 program=$2 marker=$3 work=$4
 shared_prefix=${WINEPREFIX:?run inside a prepared Wine environment}
-prefix=$(mktemp -d "$work/logoff-prefix.XXXXXX")
 log="$work/forced_logoff.log"
 
 fail() { echo "FAIL $*"; status=1; }
@@ -15,26 +14,17 @@ prefix_pids() {  # Linux processes whose environment names the throwaway prefix
         { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$prefix" && echo "${p#/proc/}"
     done
 }
-cleanup() {
-    WINEPREFIX=$prefix wineserver -k 2>/dev/null
-    WINEPREFIX=$prefix timeout 10 wineserver -w 2>/dev/null
-    rm -rf "$prefix"
-}
-trap cleanup EXIT
 status=0
-# shellcheck source=../../scripts/wine-loader.sh
-source "$(dirname "$0")/../../scripts/wine-loader.sh"
-hz_wine_use win64
+# shellcheck source=../../scripts/wine-env.sh
+source "$(dirname "$0")/../../scripts/wine-env.sh"
+hz_env_begin logoff-prefix "$work" || exit 1
 
 # A fresh prefix of its own, with the null display driver: nothing of it reaches the shared display.
-export WINEPREFIX=$prefix
 unset DISPLAY
-wineserver -p
-timeout 120 "$WINELOADER" wineboot -i </dev/null >/dev/null 2>&1
+hz_env_wine_prefix win64 || exit 1
+prefix=$WINEPREFIX
 timeout 30 "$WINELOADER" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
-wineserver -k; timeout 10 wineserver -w
-wineserver -p
-timeout 60 "$WINELOADER" wineboot </dev/null >/dev/null 2>&1
+wine_env_restart
 
 # A bystander program, then the program under test, then the driver that schedules the log-off.
 timeout 90 "$WINELOADER" "$marker" --linger 60 </dev/null >/dev/null 2>&1 &

@@ -154,7 +154,7 @@ TEST_F(UserInputTest, ADropTakesTheDropTargetsWay) {
     EXPECT_EQ(sink.files[0], "/opt/tools/backup.sh");
 
     const QByteArray exact = "/tmp/\xF0\x9F\x98\x80 \xED\x95\x9C/run me.sh";
-    runtime->ExactTexts().Remember(exact);
+    runtime->DroppedPath().Remember(exact);
     EXPECT_TRUE(input->DropFiles("/tmp/? ?/run me.sh"));
     ASSERT_EQ(sink.files.size(), 2u);
     EXPECT_EQ(sink.files[1], "/tmp/? ?/run me.sh");
@@ -177,10 +177,7 @@ class PrivateSessionBus {
     PrivateSessionBus() { address = StartPrivateBus(daemon, folder, "session"); }
     ~PrivateSessionBus() {
         for (const QString& name : names) QDBusConnection::disconnectFromBus(name);
-        if (daemon.state() == QProcess::NotRunning) return;
-        daemon.terminate();
-        if (!daemon.waitForFinished(3000)) daemon.kill();
-        daemon.waitForFinished(3000);
+        StopProcess(daemon);
     }
     // A connection of its own; each stands for another process on the bus.
     QDBusConnection Connect(const QString& name) {
@@ -233,7 +230,7 @@ class ProgramTest : public testing::Test {
     platform::qt::ProgramWindows runtime;
     platform::qt::Logind logind{QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
                                                               QStringLiteral("hz-no-logind"))};
-    platform::qt::SystemServices services{logind, runtime.ExactTexts()};
+    platform::qt::SystemServices services{logind, runtime.DroppedPath()};
     platform::qt::SystemWindowRequests windowRequests{runtime};
     ui::App app{runtime, services, windowRequests, variables};
     SystemUserInput input{runtime, windowRequests};
@@ -365,11 +362,11 @@ TEST_F(ProgramTest, ARunPathKeepsItsExactName) {
     const ui::CommandLine command =
         ui::ParseCommandLine(args, {.windowsSpellings = false, .firstYear = 2026});
     ASSERT_EQ(command.error, ui::CommandError::None);
-    runtime.ExactTexts().Remember(path);
+    runtime.DroppedPath().Remember(path);
     ASSERT_EQ(ui::ApplyCommandRequest(command.request, input, runtime), ui::CommandError::None);
     EXPECT_TRUE(runtime.Checked(ControlId::单选框_运行文件));
     EXPECT_EQ(ShownText(runtime, ControlId::编辑框_文件路径), QString::fromUtf8(path));
-    EXPECT_EQ(runtime.ExactTexts().ToLocalBytes(runtime.GetText(ControlId::编辑框_文件路径)),
+    EXPECT_EQ(runtime.DroppedPath().ToLocalBytes(runtime.GetText(ControlId::编辑框_文件路径)),
               QByteArray(path));
     EXPECT_FALSE(runtime.Disabled(ControlId::按钮_启动));  // no time given: nothing started
 }

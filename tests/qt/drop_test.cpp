@@ -162,7 +162,7 @@ TEST_F(RuntimeTest, ADroppedNameOutsideGbkIsShownAndStartedExactly) {
     windowRequests.SetSink(&sink);
     platform::qt::Logind logind(
         QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("hz-drop")));
-    platform::qt::SystemServices services(logind, runtime->ExactTexts());
+    platform::qt::SystemServices services(logind, runtime->DroppedPath());
     runtime->SetDisabled(ControlId::编辑框_文件路径, false);
     ASSERT_TRUE(windowRequests.AttachDropTarget(ControlId::编辑框_文件路径));
     QMimeData files;

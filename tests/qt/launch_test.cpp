@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <cerrno>
 
 #include "platform/qt/native_text.h"
+#include "platform/qt/program_path.h"
 #include "platform/qt/system_error.h"
 
 namespace qt_tests {
@@ -150,6 +152,16 @@ TEST_F(LaunchTest, ARelativePathIsTakenInTheCurrentFolder) {
     EXPECT_EQ(platform::qt::AbsolutePath("a b/\xF0\x9F\x98\x80.sh"), here + "/a b/\xF0\x9F\x98\x80.sh");
     EXPECT_EQ(platform::qt::AbsolutePath("./x"), here + "/./x");
     EXPECT_EQ(platform::qt::AbsolutePath("/opt/x"), QByteArray("/opt/x"));
+    QDir::setCurrent(before);
+}
+
+// The folder relative paths in the path box are taken in: the running program's own, whatever the
+// current folder.
+TEST_F(LaunchTest, TheProgramFolderHoldsTheRunningProgram) {
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    EXPECT_EQ(platform::qt::ProgramFolder(), QFile::encodeName(QCoreApplication::applicationDirPath()));
+    EXPECT_EQ(platform::qt::ProgramPath(), QFile::encodeName(QCoreApplication::applicationFilePath()));
     QDir::setCurrent(before);
 }
 

@@ -44,12 +44,8 @@ class LogindTest : public testing::Test {
         logind.reset();
         connection.reset();
         QDBusConnection::disconnectFromBus(connectionName);
-        for (QProcess* process : {&mock, &bus}) {
-            if (process->state() == QProcess::NotRunning) continue;
-            process->terminate();
-            if (!process->waitForFinished(3000)) process->kill();
-            process->waitForFinished(3000);
-        }
+        StopProcess(mock);
+        StopProcess(bus);
     }
 
     // Starts the mock logind on the private bus and a client of it.

@@ -1,6 +1,9 @@
 #pragma once
 
-// What the Qt tests that talk D-Bus share: a bus daemon of their own, and waiting on the event loop.
+// What the Qt tests that talk D-Bus share: a bus daemon of their own, ending it and its mocks, and
+// waiting on the event loop. The C++ side's one home for private buses (the shell side's is
+// scripts/lib/test-env.sh): each test starts a bus and its mocks afresh in SetUp, so that no test
+// sees another's mock state, which one bus shared by the whole CTest run could not give.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,6 +49,14 @@ inline QString StartPrivateBus(QProcess& daemon, const QTemporaryDir& folder, co
     daemon.start();
     if (!daemon.waitForStarted(5000) || !daemon.waitForReadyRead(5000)) return {};
     return QString::fromUtf8(daemon.readLine().trimmed());
+}
+
+// Ends `process` (a bus daemon or a mock): asked to end, killed when it has not within three seconds.
+inline void StopProcess(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) process.kill();
+    process.waitForFinished(3000);
 }
 
 }  // namespace qt_tests

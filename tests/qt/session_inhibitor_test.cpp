@@ -39,9 +39,7 @@ class SessionInhibitorTest : public testing::Test {
         StopServices();
         connection.reset();
         QDBusConnection::disconnectFromBus(connectionName);
-        bus.terminate();
-        if (!bus.waitForFinished(3000)) bus.kill();
-        bus.waitForFinished(3000);
+        StopProcess(bus);
     }
 
     // Starts the mocked services, e.g. {"gnome=ok", "pm=error"}, with a log of their own.
@@ -59,12 +57,7 @@ class SessionInhibitorTest : public testing::Test {
         ASSERT_TRUE(PumpUntil([&] { return Log().contains(QStringLiteral("ready")); }))
             << "the mocked services did not start";
     }
-    void StopServices() {
-        if (services.state() == QProcess::NotRunning) return;
-        services.terminate();
-        if (!services.waitForFinished(3000)) services.kill();
-        services.waitForFinished(3000);
-    }
+    void StopServices() { StopProcess(services); }
     QString LogPath() const { return folder.filePath(QStringLiteral("calls.log")); }
     QStringList Log() const {
         QFile log(LogPath());
@@ -152,9 +145,9 @@ TEST_F(SessionInhibitorTest, OneInhibitorPerScheduleThroughTheProgramsServices) 
     // logind is out of reach here: its inhibitor is the logind tests' concern.
     platform::qt::Logind logind(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
                                                               QStringLiteral("hz-none")));
-    platform::qt::DroppedPathMemory exactTexts;
+    platform::qt::DroppedPathMemory droppedPath;
     {
-        platform::qt::SystemServices system(logind, exactTexts, *connection);
+        platform::qt::SystemServices system(logind, droppedPath, *connection);
         // Two schedules one after the other: each has its own inhibitor, released once.
         for (int schedule = 1; schedule <= 2; ++schedule) {
             system.RequestKeepAwake();

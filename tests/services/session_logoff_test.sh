@@ -6,30 +6,19 @@ set -uo pipefail
 helpers=$1
 [ -n "${DISPLAY:-}" ] || { echo "no display: skipped"; exit 77; }
 
-work=$(mktemp -d "$2/logoff-XXXXXX")
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe="
-# shellcheck source=../../scripts/wine-loader.sh
-source "$(dirname "$0")/../../scripts/wine-loader.sh"
-hz_wine_use win64
-cleanup() {
-    wineserver -k 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=../../scripts/wine-env.sh
+source "$(dirname "$0")/../../scripts/wine-env.sh"
 fail() {
     echo "FAIL: $*"
     exit 1
 }
-
-mkdir -p "$WINEPREFIX" "$work/markers"
-wineserver -p
+hz_env_begin logoff "$2" || exit 1
+work=$HZ_ENV_WORK
+mkdir -p "$work/markers"
 start=$(date +%s.%N)
-if ! timeout 120 "$WINELOADER" wineboot -i </dev/null >"$work/wineboot.log" 2>&1; then
-    tail -5 "$work/wineboot.log"
-    fail "wineboot -i"
-fi
-timeout 30 "$WINELOADER" wineboot </dev/null >/dev/null 2>&1
+hz_env_wine_prefix win64 || fail "the throwaway prefix could not be made"
+wine_env_restart
 echo "throwaway prefix ready after $(echo "$(date +%s.%N) - $start" | bc) s"
 export HZ_MARKER_DIR="Z:${work//\//\\}\\markers"
 

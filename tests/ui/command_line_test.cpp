@@ -10,8 +10,10 @@ namespace {
 
 using E = CommandError;
 
-constexpr CommandLineRules kWindows{.windowsSpellings = true, .firstYear = 2026};
-constexpr CommandLineRules kLinux{.windowsSpellings = false, .firstYear = 2026};
+constexpr CommandLineRules kWindows{
+    .windowsSpellings = true, .firstYear = 2026, .programName = "HezhouTimer"};
+constexpr CommandLineRules kLinux{
+    .windowsSpellings = false, .firstYear = 2026, .programName = "hezhou-timer"};
 
 CommandLine Parse(const std::vector<std::string>& args, const CommandLineRules& rules) {
     std::vector<CommandArgument> views;
@@ -377,7 +379,7 @@ TEST(CommandLine, ErrorTextNamesTheArgumentItsValueAndTheReasonBeforeTheUsage) {
     const core::Text head =
         "参数有误：/in 1:99:00\n" + core::Text(CommandErrorReason(E::BadCountdown)) + "\n\n";
     EXPECT_EQ(text.substr(0, head.size()), head);
-    EXPECT_EQ(text.substr(head.size()), CommandLineUsage(true));
+    EXPECT_EQ(text.substr(head.size()), CommandLineUsage(kWindows));
 
     // An empty value is named too.
     const CommandArgument empty[] = {{"--run", true}, {"", true}};
@@ -386,8 +388,11 @@ TEST(CommandLine, ErrorTextNamesTheArgumentItsValueAndTheReasonBeforeTheUsage) {
 }
 
 TEST(CommandLine, UsageSpellsOptionsForTheSystem) {
-    const core::Text windows = CommandLineUsage(true);
-    const core::Text linux = CommandLineUsage(false);
+    const core::Text windows = CommandLineUsage(kWindows);
+    const core::Text linux = CommandLineUsage(kLinux);
+    // Each names the program by its file's name on its system.
+    EXPECT_EQ(windows.substr(0, windows.find('\n') + 1), "用法：HezhouTimer [选项]\n");
+    EXPECT_EQ(linux.substr(0, linux.find('\n') + 1), "用法：hezhou-timer [选项]\n");
     EXPECT_NE(windows.find("  /in, /t H:MM:SS"), core::Text::npos);
     EXPECT_NE(windows.find("  /help, /h"), core::Text::npos);
     EXPECT_NE(linux.find("  --in, -t H:MM:SS"), core::Text::npos);

@@ -1,0 +1,7 @@
+"""注销计算机: at the target second logind is asked once, without interaction, for it (session_tasks.py)."""
+
+from session_tasks import session_task
+
+
+def scenario(args, tables):
+    session_task("logoff", args, tables)
