@@ -11,13 +11,24 @@ COLORREF ColorOf(model::Rgb color) {
     return RGB(color.r, color.g, color.b);
 }
 
-// The system colour index of a role the system decides (ColorRole::WindowText onwards).
-int SystemColorIndex(model::ColorRole role) {
-    constexpr int kIndexes[] = {COLOR_WINDOWTEXT, COLOR_WINDOW,   COLOR_HIGHLIGHTTEXT,
-                                COLOR_HIGHLIGHT,  COLOR_GRAYTEXT, COLOR_GRAYTEXT};
-    static_assert(static_cast<int>(model::ColorRole::WindowText) == 2 &&
-                  static_cast<int>(model::ColorRole::System) == 7);
-    return kIndexes[static_cast<int>(role) - static_cast<int>(model::ColorRole::WindowText)];
+// The system colour index of a role the system decides.
+constexpr int SystemColorIndex(model::ColorRole role) {
+    switch (role) {
+        case model::ColorRole::WindowText:
+            return COLOR_WINDOWTEXT;
+        case model::ColorRole::Window:
+            return COLOR_WINDOW;
+        case model::ColorRole::HighlightText:
+            return COLOR_HIGHLIGHTTEXT;
+        case model::ColorRole::Highlight:
+            return COLOR_HIGHLIGHT;
+        case model::ColorRole::TableText:
+        case model::ColorRole::TableBackground:
+        case model::ColorRole::GrayText:
+        case model::ColorRole::System:
+            break;
+    }
+    return COLOR_GRAYTEXT;
 }
 
 }  // namespace
