@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/program_texts.h"
 #include "platform/win32/event_loop.h"
 #include "platform/win32/native_text.h"
 #include "platform/win32/other_instances.h"
@@ -40,7 +41,7 @@ struct Edition {
     void Show(ProgramText kind, std::string_view text) const {
         if (kind == ProgramText::CancelReport) return platform::win32::WriteStandardError(text);
         MessageBoxW(nullptr, platform::win32::GbkToWide(text).c_str(),
-                    platform::win32::GbkToWide("禾舟定时关机1.0").c_str(),
+                    platform::win32::GbkToWide(model::kProgramTitle).c_str(),
                     MB_OK | (kind == ProgramText::Usage ? MB_ICONINFORMATION : MB_ICONERROR));
     }
 

@@ -3,6 +3,8 @@
 
 #include "core/convert.h"
 #include "core/datetime_text.h"
+#include "core/time_units.h"
+#include "model/program_texts.h"
 #include "ui/date_lists.h"
 #include "ui/window_tables.h"
 
@@ -25,9 +27,10 @@ void OnMainWindowCreated(model::Controls& controls, model::Services& services,
     FillMinuteList(controls, services);
     FillSecondList(controls, services);
     // The clock's first tick falls due during this wait and sets the current-time text read below.
-    services.WaitProcessingEvents(1000);
+    services.WaitProcessingEvents(core::kMillisecondsPerSecond);
     schedule.SetInitialTarget(core::TextToDateTime(variables.currentTimeText));
-    controls.SetCaption(C::标签_关机时间, core::JoinTexts({"设定操作时间：", variables.currentTimeText}));
+    controls.SetCaption(C::标签_关机时间,
+                        core::JoinTexts({model::kTargetTimePrefix, variables.currentTimeText}));
     variables.warningThreshold = scheduler::kLongestWarningLead;
 }
 
