@@ -131,8 +131,8 @@ DateTimeFields FieldsOf(DateTime value) {
         dayNumber = static_cast<int32_t>(std::trunc(v)) + 1;
         secondOfDay = 0;
     }
-    if (secondOfDay >=
-        kSecondsPerDay) {  // not reached with doubles of the valid range; keeps the fields valid
+    // Not reached with doubles of the valid range; keeps the fields valid.
+    if (secondOfDay >= kSecondsPerDay) {
         dayNumber += 1;
         secondOfDay -= kSecondsPerDay;
     }
