@@ -118,7 +118,12 @@ TEST_F(EventLoopTest, TheMessageBoxIsModalToTheProgramAndTicksGoOn) {
     QString title, text;
     int buttons = 0;
     bool mainBlocked = false;
+    // The clock ticks once a second from the window's load: the box stays open longer than a period, so
+    // that at least one tick must arrive in its loop, however late the box came up.
+    const int ticksBefore = sink.Count(ControlId::时钟1, EventKind::Tick);
+    int ticksInBox = 0;
     QTimer::singleShot(1300, [&] {
+        ticksInBox = sink.Count(ControlId::时钟1, EventKind::Tick) - ticksBefore;
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
@@ -133,7 +138,7 @@ TEST_F(EventLoopTest, TheMessageBoxIsModalToTheProgramAndTicksGoOn) {
     EXPECT_EQ(text, QStringLiteral("运行文件失败：/tmp/a <b>\n权限不够"));
     EXPECT_EQ(buttons, 1);
     EXPECT_TRUE(mainBlocked);
-    EXPECT_EQ(sink.Count(ControlId::时钟1, EventKind::Tick), 1);
+    EXPECT_GE(ticksInBox, 1);
 }
 
 }  // namespace
