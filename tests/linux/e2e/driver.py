@@ -14,8 +14,8 @@ Run inside harness.sh, which makes the display, the buses and the mock:
 """
 
 import argparse
-import importlib.util
 import os
+import runpy
 import sys
 import time
 
@@ -36,10 +36,8 @@ SCENARIOS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenarios"
 
 def load(name):
     """The scenario function of scenarios/NAME.py."""
-    spec = importlib.util.spec_from_file_location("scenario_" + name, os.path.join(SCENARIOS, name + ".py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.scenario
+    # Run by path: a scenario may share its name with a helper module beside this file.
+    return runpy.run_path(os.path.join(SCENARIOS, name + ".py"), run_name="scenario_" + name)["scenario"]
 
 
 def main():
