@@ -94,11 +94,9 @@ struct Edition {
         // Another process's --cancel reaches this one's 中止 with a window message while a window is
         // open: the handler is there before the first window.
         void ReachableBeforeLoading() {
-            windows.SetStopRequestHandler([this] {
-                return static_cast<int32_t>(ui::AnswerStopRequest(app.schedule(), input, windows));
-            });
+            windows.SetStopRequestHandler(
+                [this] { return static_cast<int32_t>(ui::AnswerStopRequest(app, input, windows)); });
         }
-        void ReachableOnceStarted(int) {}
         void Unreachable() { windows.SetStopRequestHandler(nullptr); }
 
         bool ShowMinimized() {

@@ -1,5 +1,5 @@
-// core::CurrentTime, built from the system clock's fields. The clock itself lies behind the seam
-// in core/clock.h: core/system_clock_posix.cpp or, in the Windows build, platform/win32/system_clock.cpp.
+// core::CurrentTime, built from the system clock's fields. The clock itself lies behind the seam in
+// core/clock.h: core/system_clock_posix.cpp or, in the Windows build, platform/win32/system_clock.cpp.
 #include "core/clock.h"
 
 namespace core {

@@ -1,5 +1,5 @@
-// The POSIX half of the clock seam (core/clock.h): the C library's local time. Built wherever there is
-// no Windows; the Windows build reads the system's clock in platform/win32/system_clock.cpp instead.
+// The POSIX half of the clock seam (core/clock.h): the C library's clock and local time. Built wherever
+// there is no Windows; the Windows build reads the system's clock in platform/win32/system_clock.cpp.
 #include <ctime>
 
 #include "core/clock.h"
@@ -15,21 +15,17 @@ DateTimeFields ReadSystemClock() {
                           now.tm_hour,        now.tm_min,     now.tm_sec > 59 ? 59 : now.tm_sec};
 }
 
-// mktime moves a moment in a gap to one the clock shows (02:30 becomes 03:30 where 02:00 jumps to
-// 03:00): the moment exists when its fields come back unchanged.
-bool LocalMomentExists(const DateTimeFields& fields) {
-    std::tm moment{};
-    moment.tm_year = fields.year - 1900;
-    moment.tm_mon = fields.month - 1;
-    moment.tm_mday = fields.day;
-    moment.tm_hour = fields.hour;
-    moment.tm_min = fields.minute;
-    moment.tm_sec = fields.second;
-    moment.tm_isdst = -1;  // whichever offset the zone has then
-    std::mktime(&moment);
-    const DateTimeFields shown{moment.tm_year + 1900, moment.tm_mon + 1, moment.tm_mday,
-                               moment.tm_hour,        moment.tm_min,     moment.tm_sec};
-    return shown == fields;
+Instant ReadSystemInstant() {
+    return static_cast<Instant>(std::time(nullptr));
+}
+
+int32_t SystemUtcOffsetAt(Instant instant) {
+    const std::time_t seconds = static_cast<std::time_t>(instant);
+    std::tm local{};
+    if (localtime_r(&seconds, &local) != nullptr) return static_cast<int32_t>(local.tm_gmtoff);
+    const std::time_t now = std::time(nullptr);
+    if (localtime_r(&now, &local) != nullptr) return static_cast<int32_t>(local.tm_gmtoff);
+    return 0;
 }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/datetime.h"
+#include "core/instant.h"
 #include "fuzz_support.h"
 #include "ui/command_line.h"
 
@@ -12,11 +13,12 @@ namespace {
 
 constexpr int32_t kFirstYear = 2026;
 
-// A clock at noon on 2026-03-29 that skips 02:00 to 02:59:59 that day, as a summer-time zone does.
-bool ShownByTheClock(const core::DateTimeFields& f) {
-    return !(f.year == 2026 && f.month == 3 && f.day == 29 && f.hour == 2);
+// A clock at noon on 2026-03-29 (10:00:00 UTC) that skips 02:00 to 02:59:59 that day and shows the
+// same hour twice on 2026-10-25, as Central Europe's summer time does.
+int32_t OffsetOfTheClock(core::Instant instant) {
+    return instant >= 1774746000 && instant < 1792890000 ? 7200 : 3600;
 }
-const core::DateTime kNow = *core::DateTimeFromFields(2026, 3, 29, 12, 0, 0);
+constexpr core::Instant kNow = 1774778400;
 
 std::string Number(int32_t value, int width) {
     std::string text = std::to_string(value);
@@ -78,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool clock = (data[0] & 4) != 0;
     const ui::CommandLineRules rules{.windowsSpellings = (data[0] & 1) != 0,
                                      .firstYear = kFirstYear,
-                                     .now = clock ? kNow : core::kDateTimeMin,
-                                     .momentExists = clock ? ShownByTheClock : nullptr};
+                                     .now = clock ? kNow : ui::kNoClock,
+                                     .utcOffsetAt = clock ? OffsetOfTheClock : nullptr};
     const bool exact = (data[0] & 2) == 0;
     std::vector<std::string> texts(1);
     for (size_t i = 1; i < size; ++i) {
@@ -117,8 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             core::DateTimeFromFields(r.year, r.month, r.day, r.hour, r.minute, r.second);
         FUZZ_CHECK(moment.has_value());
         if (clock) {
-            FUZZ_CHECK(*moment > kNow);
-            FUZZ_CHECK(ShownByTheClock({r.year, r.month, r.day, r.hour, r.minute, r.second}));
+            const std::optional<core::Instant> instant = core::FirstInstantShowing(*moment, OffsetOfTheClock);
+            FUZZ_CHECK(instant.has_value());
+            FUZZ_CHECK(*instant - kNow >= ui::kStartupLeadSeconds);
         }
     }
     if (r.time == ui::CommandTime::In) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/datetime.h"
+#include "core/instant.h"
 #include "core/text.h"
 
 namespace model {
@@ -25,6 +26,11 @@ class Services {
 
     // The local wall clock to the whole second (core::CurrentTime in the real program).
     virtual core::DateTime CurrentTime() = 0;
+    // The clock as an instant, to the whole second: what a schedule counts in.
+    virtual core::Instant CurrentInstant() = 0;
+    // The local clock's offset east of UTC, in seconds, at `instant` (daylight saving included): what
+    // turns an instant into the local time shown and a moment picked in the lists into an instant.
+    virtual int32_t UtcOffsetAt(core::Instant instant) = 0;
 
     // Dispatches every event that arrives until more than `milliseconds` have passed; <= 0 returns at once.
     virtual void WaitProcessingEvents(int32_t milliseconds) = 0;

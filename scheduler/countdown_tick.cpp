@@ -12,9 +12,8 @@ namespace scheduler {
 using C = ControlId;
 
 void Schedule::CountdownTick() {
-    const core::DateTime now = services_.CurrentTime();
-    const int32_t secondsLeft = static_cast<int32_t>(
-        core::TruncateToInt64(core::DateTimeDifference(targetTime_, now, core::TimeUnit::Second)));
+    // Real seconds to the target instant: a change of the local clock's offset changes nothing here.
+    const int32_t secondsLeft = core::SecondsBetween(services_.CurrentInstant(), target_.instant);
     // The first line a schedule shows is read out whatever its number: the user hears it has begun.
     const bool firstLine = std::exchange(firstLinePending_, false);
     if (secondsLeft <= 0) {

@@ -1,4 +1,6 @@
 // The execution tick: carries out the chosen task once the target second has come.
+#include "core/convert.h"
+#include "core/datetime_text.h"
 #include "model/program_texts.h"
 #include "scheduler/failure_message.h"
 #include "scheduler/schedule.h"
@@ -14,6 +16,11 @@ namespace {
 // hidden window disappear from the screen before a task that may end the session.
 constexpr int32_t kPauseAroundTaskMs = 200;
 
+// What a missed target leaves in the window: the target line names the moment missed, the countdown
+// line says the task did not run.
+constexpr std::string_view kMissedTargetPrefix = "已错过：";
+constexpr std::string_view kTaskNotCarriedOut = "任务未执行";
+
 // A failure without an error code has no system text to ask for (the text for 0 reads "success").
 core::Text Detail(Services& services, const model::RequestResult& result) {
     const core::Text systemText = result.errorCode != 0 ? services.SystemErrorText(result.errorCode) : "";
@@ -23,20 +30,35 @@ core::Text Detail(Services& services, const model::RequestResult& result) {
 }  // namespace
 
 void Schedule::ExecutionTick() {
-    const core::DateTime now = services_.CurrentTime();
+    const core::Instant now = services_.CurrentInstant();
     if (taskInProgress_) return;
     // A tick may miss the target second altogether (ticks drift past a second boundary, or the thread
-    // was busy): a late tick within the grace still carries the task out, where the same-second test
-    // alone would leave the schedule pending for ever while the window shows it as set.
-    if (!TargetReached(now, targetTime_, targetAheadAtStart_ ? runGraceSeconds_ : 0)) return;
+    // was busy): a late tick within the grace still carries the task out. A target passed by more
+    // is not carried out late, but the window must not go on showing it as pending. A target that was
+    // not ahead at start never runs and stays pending until 中止, as the window showed it from start.
+    const TargetDue due = TargetDueAt(now, target_.instant, targetAheadAtStart_ ? runGraceSeconds_ : 0);
+    if (due == TargetDue::NotYet) return;
+    if (due == TargetDue::Passed) {
+        if (targetAheadAtStart_) Miss();
+        return;
+    }
 
     taskInProgress_ = true;
+    controls_.SetDisabled(C::按钮_中止, true);
     controls_.SetVisible(C::WarningWindow, false);
     services_.WaitProcessingEvents(kPauseAroundTaskMs);
     CarryOutActions();
     services_.WaitProcessingEvents(kPauseAroundTaskMs);
     ReturnToIdle(WarningOnStop::AlreadyHidden);
     taskInProgress_ = false;
+}
+
+void Schedule::Miss() {
+    ReturnToIdle(WarningOnStop::Hide);
+    controls_.SetCaption(C::标签_关机时间,
+                         core::JoinTexts({kMissedTargetPrefix, core::DateTimeToText(target_.local)}));
+    controls_.SetCaption(C::标签_倒计时显示, kTaskNotCarriedOut);
+    controls_.Announce(C::标签_倒计时显示);
 }
 
 // Each control is read when its action is reached: a choice changed during the first wait counts.

@@ -20,4 +20,8 @@ core::Text SessionFailureMessage(model::SessionAction action, std::string_view d
 // then the detail with the path in place of each "%1".
 core::Text LaunchFailureMessage(std::string_view path, std::string_view detail);
 
+// Said when start is refused because the local clock never shows the moment the lists name (the hour
+// skipped when clocks go forward).
+std::string_view SkippedMomentMessage();
+
 }  // namespace scheduler

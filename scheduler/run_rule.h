@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/datetime.h"
+#include "core/instant.h"
 
 namespace scheduler {
 
@@ -17,8 +17,14 @@ namespace scheduler {
 // warning that counts down to it.
 constexpr int32_t kRunGraceSeconds = 3;
 
-// Whether a tick at `now` carries out a task set for `target`: `now` lies in the target second or at
-// most `graceSeconds` whole seconds after it. A grace of 0 gives the same-second test alone.
-bool TargetReached(core::DateTime now, core::DateTime target, int32_t graceSeconds);
+// Where a tick at `now` stands towards the target second.
+enum class TargetDue {
+    NotYet,  // before the target second
+    Now,     // in the target second or at most the grace after it: the task is carried out
+    Passed,  // more than the grace after it
+};
+
+// A grace of 0 leaves only the target second itself.
+TargetDue TargetDueAt(core::Instant now, core::Instant target, int32_t graceSeconds);
 
 }  // namespace scheduler

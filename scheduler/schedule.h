@@ -33,11 +33,14 @@ class Schedule {
     // to keep the computer awake is released.
     void EndWithProgram();
 
-    // The target time an idle schedule keeps until the first start (the start-up's current time).
-    void SetInitialTarget(core::DateTime target) { targetTime_ = target; }
-    core::DateTime Target() const { return targetTime_; }
+    // The target time an idle schedule keeps until the first start (the start-up's current time, as
+    // the local clock shows it).
+    void SetInitialTarget(core::DateTime target);
+    // The target as the target line shows it: local time.
+    core::DateTime Target() const { return target_.local; }
     // The target second's task is being carried out: from the execution tick that reached it, through
-    // its waits, the session request, the message box and the launch, to the return to idle.
+    // its waits, the session request, the message box and the launch, to the return to idle. 中止 is
+    // disabled all along: the task goes on whatever is pressed.
     bool Executing() const { return taskInProgress_; }
 
     // Seconds after the target second within which a late execution tick still carries out the task;
@@ -47,6 +50,9 @@ class Schedule {
   private:
     ScheduleInputs ReadInputs() const;
     void ShowTargetLine();
+    // A target second that passed without a tick carrying the task out (the computer asleep, the clock
+    // set forward): the schedule ends and the window says the task was not carried out.
+    void Miss();
     void CarryOutActions();
     void RequestSession(model::SessionAction action);
     void Launch(const core::Text& path);
@@ -61,7 +67,7 @@ class Schedule {
     Controls& controls_;
     Services& services_;
     ProgramVariables& variables_;
-    core::DateTime targetTime_ = 0.0;
+    ScheduleTarget target_;
     int32_t runGraceSeconds_ = kRunGraceSeconds;
     // Whether the target second still lay ahead when the schedule was started. Only then can a tick
     // have missed it; a target already due or past at start is never carried out late.

@@ -3,22 +3,34 @@
 #include "core/datetime_text.h"
 #include "core/time_units.h"
 #include "model/program_texts.h"
+#include "scheduler/failure_message.h"
 #include "scheduler/schedule.h"
 
 namespace scheduler {
 
 using C = ControlId;
 
+void Schedule::SetInitialTarget(core::DateTime target) {
+    const std::optional<core::Instant> instant =
+        core::FirstInstantShowing(target, [this](core::Instant at) { return services_.UtcOffsetAt(at); });
+    target_ = {instant.value_or(services_.CurrentInstant()), target};
+}
+
+// A moment the local clock skips is refused before anything changes: a schedule for it would never run.
 void Schedule::Start() {
+    const ScheduleInputs inputs = ReadInputs();
+    const core::Instant now = services_.CurrentInstant();
+    const std::optional<ScheduleTarget> target = TargetOf(inputs, now, target_, services_);
+    if (!target) {
+        services_.ShowMessageBox(SkippedMomentMessage(), model::kProgramTitle);
+        return;
+    }
     controls_.SetDisabled(C::按钮_启动, true);
     controls_.SetDisabled(C::按钮_中止, false);
     controls_.SetPeriod(C::时钟_定时关机, core::kMillisecondsPerSecond);
-    const ScheduleInputs inputs = ReadInputs();
-    targetTime_ = TargetTime(inputs, services_.CurrentTime(), targetTime_);
+    target_ = *target;
     if (inputs.absolute || inputs.countdown) ShowTargetLine();
-    const double secondsAhead =
-        core::DateTimeDifference(targetTime_, services_.CurrentTime(), core::TimeUnit::Second);
-    targetAheadAtStart_ = secondsAhead >= 1.0;
+    targetAheadAtStart_ = target_.instant > now;
     firstLinePending_ = true;
     controls_.SetPeriod(C::时钟_倒计时, core::kMillisecondsPerSecond);
     // Sleeping on idle would carry the computer past the target second and the task would never run.
@@ -45,12 +57,14 @@ ScheduleInputs Schedule::ReadInputs() const {
 
 void Schedule::ShowTargetLine() {
     controls_.SetCaption(C::标签_关机时间,
-                         core::JoinTexts({model::kTargetTimePrefix, core::DateTimeToText(targetTime_)}));
+                         core::JoinTexts({model::kTargetTimePrefix, core::DateTimeToText(target_.local)}));
 }
 
-// The target becomes the moment of the stop: a countdown started next counts from there.
+// The target becomes the moment of the stop: a countdown started next counts from there. Once the
+// target second's task is being carried out a stop changes nothing, and 中止 is disabled then.
 void Schedule::Stop() {
-    targetTime_ = services_.CurrentTime();
+    if (taskInProgress_) return;
+    target_ = {services_.CurrentInstant(), services_.CurrentTime()};
     ReturnToIdle(WarningOnStop::Hide);
 }
 

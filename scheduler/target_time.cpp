@@ -2,21 +2,30 @@
 
 #include "core/convert.h"
 #include "core/datetime_text.h"
+#include "core/time_units.h"
 
 namespace scheduler {
 
-core::DateTime TargetTime(const ScheduleInputs& inputs, core::DateTime now, core::DateTime previous) {
-    core::DateTime target = previous;
-    if (inputs.absolute) target = core::TextToDateTime(inputs.moment);
+core::DateTime LocalTimeOf(core::Instant instant, model::Services& zone) {
+    return core::LocalDateTimeOf(instant, zone.UtcOffsetAt(instant));
+}
+
+std::optional<ScheduleTarget> TargetOf(const ScheduleInputs& inputs, core::Instant now,
+                                       const ScheduleTarget& previous, model::Services& zone) {
     if (inputs.countdown) {
-        using core::TimeUnit;
-        // Each addition starts from the result of the one before: 25 hours from 16:56:07 is 17:56:07
-        // of the next day, and a negative box moves the target back.
-        target = core::AddToDateTime(now, TimeUnit::Hour, core::TextToInt(inputs.hours));
-        target = core::AddToDateTime(target, TimeUnit::Minute, core::TextToInt(inputs.minutes));
-        target = core::AddToDateTime(target, TimeUnit::Second, core::TextToInt(inputs.seconds));
+        // Each box is a 32-bit number: the sum cannot overflow 64 bits.
+        const core::Instant target = now + int64_t{core::TextToInt(inputs.hours)} * core::kSecondsPerHour +
+                                     int64_t{core::TextToInt(inputs.minutes)} * core::kSecondsPerMinute +
+                                     core::TextToInt(inputs.seconds);
+        return ScheduleTarget{target, LocalTimeOf(target, zone)};
     }
-    return target;
+    if (!inputs.absolute) return previous;
+    // The line shows the moment as read, even one the text could not name (the range's minimum).
+    const core::DateTime moment = core::TextToDateTime(inputs.moment);
+    const std::optional<core::Instant> target = core::FirstInstantShowing(
+        moment, [&zone](core::Instant at) { return zone.UtcOffsetAt(at); }, now);
+    if (!target) return std::nullopt;
+    return ScheduleTarget{*target, moment};
 }
 
 }  // namespace scheduler

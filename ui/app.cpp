@@ -1,5 +1,7 @@
 #include "ui/app.h"
 
+#include <utility>
+
 #include "ui/clock_tick.h"
 #include "ui/date_lists.h"
 #include "ui/selection.h"
@@ -62,6 +64,16 @@ void App::OnMainWindowDestroyed() {
     schedule_.EndWithProgram();
     windowRequests_.RequestDestroy(C::WarningWindow);
     windowRequests_.WithdrawDropTarget();
+}
+
+bool App::WithdrawCommandStart() {
+    if (commandStart_ != CommandStart::Awaited) return false;
+    commandStart_ = CommandStart::Withdrawn;
+    return true;
+}
+
+bool App::TakeCommandStart() {
+    return std::exchange(commandStart_, CommandStart::None) == CommandStart::Awaited;
 }
 
 void App::OnFilesReceived(std::string_view text) {

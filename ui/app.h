@@ -27,6 +27,16 @@ class App : public model::EventSink {
 
     const scheduler::Schedule& schedule() const { return schedule_; }
 
+    // A start the command line asks for, awaited from the moment another process's --cancel can reach
+    // the instance until 启动 is pressed for it: a stop request meanwhile withdraws it, and the window
+    // stays idle.
+    void AwaitCommandStart() { commandStart_ = CommandStart::Awaited; }
+    // True when a start was awaited: it is withdrawn.
+    bool WithdrawCommandStart();
+    // Ends the wait: true when the awaited start is to be pressed, false when it was withdrawn (or none
+    // was awaited).
+    bool TakeCommandStart();
+
   private:
     void OnStartClicked();
     void OnMainWindowDestroyed();
@@ -36,6 +46,8 @@ class App : public model::EventSink {
     model::WindowRequests& windowRequests_;
     scheduler::ProgramVariables& variables_;
     scheduler::Schedule schedule_;  // start, stop, cancel, threshold and the two schedule ticks
+    enum class CommandStart { None, Awaited, Withdrawn };
+    CommandStart commandStart_ = CommandStart::None;
 };
 
 }  // namespace ui

@@ -92,6 +92,18 @@ bool ReadNumbers(std::string_view text, const char* shape, int64_t* numbers) {
     return pos == text.size();
 }
 
+// The instant a moment runs at, by the same rule the window follows at 启动: where the local clock
+// shows it twice, the first of the two still to come.
+std::optional<core::Instant> InstantOfMoment(const CommandRequest& r, const CommandLineRules& rules) {
+    const std::optional<core::DateTime> moment =
+        core::DateTimeFromFields(r.year, r.month, r.day, r.hour, r.minute, r.second);
+    if (!moment) return std::nullopt;
+    return core::FirstInstantShowing(
+        *moment,
+        [&rules](core::Instant at) { return rules.utcOffsetAt != nullptr ? rules.utcOffsetAt(at) : 0; },
+        rules.now);
+}
+
 // "YYYY-MM-DD HH:MM:SS": a four-digit year, the other fields one or two digits; a moment still ahead
 // that the local clock will show.
 CommandError ReadMoment(std::string_view text, const CommandLineRules& rules, CommandRequest& r) {
@@ -107,12 +119,7 @@ CommandError ReadMoment(std::string_view text, const CommandLineRules& rules, Co
         core::DateTimeFromFields(r.year, r.month, r.day, r.hour, r.minute, r.second);
     if (!moment) return CommandError::BadMoment;
     if (r.year != rules.firstYear && r.year != rules.firstYear + 1) return CommandError::MomentOutOfRange;
-    const core::DateTimeFields fields{r.year, r.month, r.day, r.hour, r.minute, r.second};
-    if (rules.momentExists != nullptr && !rules.momentExists(fields)) return CommandError::MomentSkipped;
-    // Both years lie within a year of now: the difference cannot wrap.
-    if (core::DateTimeDifference(*moment, rules.now, core::TimeUnit::Second) <= 0)
-        return CommandError::MomentPassed;
-    return CommandError::None;
+    return CheckMomentAhead(r, rules, kStartupLeadSeconds);
 }
 
 // A path the path box can hold: not empty, no line break (the box's text holds one only between the
@@ -290,6 +297,16 @@ void CheckRunPath(CommandLine& parsed, RunPathKind kind) {
     }
     parsed.argument = parsed.pathArgument - 1;
     parsed.withValue = true;
+}
+
+CommandError CheckMomentAhead(const CommandRequest& request, const CommandLineRules& rules,
+                              int32_t leadSeconds) {
+    const std::optional<core::Instant> instant = InstantOfMoment(request, rules);
+    if (!instant) return CommandError::MomentSkipped;
+    if (rules.now == kNoClock) return CommandError::None;
+    if (*instant <= rules.now) return CommandError::MomentPassed;
+    if (*instant - rules.now < leadSeconds) return CommandError::MomentTooSoon;
+    return CommandError::None;
 }
 
 }  // namespace ui

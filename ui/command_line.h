@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/datetime.h"
+#include "core/instant.h"
 #include "core/text.h"
 
 namespace ui {
@@ -57,6 +58,7 @@ enum class CommandError {
     CancelWithOthers,   // --cancel beside any other option
     TimeWithoutTask,    // --at or --in without a task: the window's default task is not taken for one
     MomentPassed,       // the moment is now or already past
+    MomentTooSoon,      // the moment would be past before the program's start-up could start it
     MomentSkipped,      // the local clock never shows the moment (the hour skipped when clocks go forward)
     EmptyPath,          // --run ""
     PathLineBreak,      // a --run path holding a line break, which the path box cannot carry
@@ -74,16 +76,22 @@ struct CommandArgument {
     bool exact = true;
 };
 
+// CommandLineRules::now that refuses no moment as passed.
+constexpr core::Instant kNoClock = INT64_MIN;
+
 struct CommandLineRules {
     // Windows: "/x", "-x" and "--x" name the same option, any name in any of them, letters in any case.
     // Otherwise only "-x" for the one-letter names and "--name" for the long ones, as written.
     bool windowsSpellings = false;
     // The year list's first year (this year); a moment may be in it or the next.
     int32_t firstYear = 0;
-    // The local clock now: a moment at or before it is refused (the minimum refuses none).
-    core::DateTime now = core::kDateTimeMin;
-    // Whether the local clock shows a moment at all; null when every moment exists.
-    bool (*momentExists)(const core::DateTimeFields&) = nullptr;
+    // The clock now: a moment at or before it is refused, and one the program's start-up would reach
+    // before it could press 启动 (the minimum refuses none).
+    core::Instant now = kNoClock;
+    // The local clock's offset east of UTC, in seconds, at an instant (daylight saving included): a
+    // moment the local clock skips is refused, one it shows twice is taken at its first instant. Null:
+    // a clock on UTC.
+    int32_t (*utcOffsetAt)(core::Instant) = nullptr;
     // The program's file name on this system, as the usage names it.
     std::string_view programName = {};
 };
@@ -98,6 +106,16 @@ struct CommandLine {
 };
 
 constexpr int32_t kMaxCountdownHours = 9999;
+
+// How many seconds ahead of the clock a --at moment must be when the arguments are read: the
+// start-up waits a second (for the clock's first tick) and builds the window before it can press 启动,
+// and the moment must still lie ahead then, whatever fraction of a second the clock stood at.
+constexpr int32_t kStartupLeadSeconds = 3;
+
+// For an At request: whether its moment lies at least `leadSeconds` ahead of `rules.now`, on the local
+// clock of `rules`: None, MomentSkipped, MomentPassed (not ahead at all) or MomentTooSoon.
+CommandError CheckMomentAhead(const CommandRequest& request, const CommandLineRules& rules,
+                              int32_t leadSeconds);
 
 // Reads the arguments (without the program's name). The options may come in any order; --help
 // anywhere before an error asks for the usage whatever else is there. Reading stops at the first

@@ -64,7 +64,7 @@ void ChooseMoment(Steps& steps, model::UserInput& input, const model::Controls& 
 }  // namespace
 
 CommandError ApplyCommandRequest(const CommandRequest& r, model::UserInput& input,
-                                 const model::Controls& controls) {
+                                 const model::Controls& controls, bool start) {
     Steps steps(input);
     if (r.time == CommandTime::At) ChooseMoment(steps, input, controls, r);
     if (r.time == CommandTime::In) {
@@ -93,7 +93,7 @@ CommandError ApplyCommandRequest(const CommandRequest& r, model::UserInput& inpu
         steps.Click(C::按钮_倒计时提示设置);
     }
     if (r.warning == CommandWarning::NoWarn) steps.Choose(C::组合框_是否提示, 1);  // 否
-    if (r.time != CommandTime::None) steps.Click(C::按钮_启动);
+    if (r.time != CommandTime::None && start) steps.Click(C::按钮_启动);
     return steps.ok() ? CommandError::None : CommandError::NotApplied;
 }
 

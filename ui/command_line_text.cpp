@@ -51,6 +51,7 @@ constexpr const char* kReasons[] = {
     "中止任务时不能带其他选项。",
     "给出时间时必须同时给出任务（关机、重启、注销、运行文件或只弹出信息）。",
     "这一时刻已经过去。",
+    "这一时刻离现在太近，程序启动完成前就会过去（至少要在3秒以后）。",
     "本地时间中没有这一时刻（时钟拨快时跳过的时间）。",
     "要运行的文件路径为空。",
     "路径中不能有换行。",
@@ -61,6 +62,7 @@ constexpr const char* kReasons[] = {
 };
 static_assert(std::size(kReasons) == static_cast<size_t>(CommandError::NotApplied) + 1);
 static_assert(kMaxCountdownHours == 9999);
+static_assert(kStartupLeadSeconds == 3);
 
 }  // namespace
 

@@ -50,12 +50,31 @@ enum class ProgramText {
 //         when it cannot, and it is then shown as usual;
 //     void RememberRunPath(const Path& exact, core::Text& path): keeps the exact --run path as a drop
 //         keeps a dropped path, and puts the GBK form it remembers in `path`;
-//     void ReachableBeforeLoading(), void ReachableOnceStarted(int code): the two points at which an
-//         edition may make the instance reachable for another process's --cancel (the second once the
-//         arguments' request is carried out, `code` so far 0, or 2 when it was refused);
+//     void ReachableBeforeLoading(): from here on another process's --cancel reaches the instance
+//         (the start-up included: a start the arguments ask for is withdrawn by a --cancel that comes
+//         before it is pressed);
 //     void RunEventLoop(), void Unreachable(): after the loop, no --cancel reaches the instance.
 template <class Edition>
 int RunProgram(Edition& edition, std::span<const CommandArgument> args);
+
+// The rules the arguments are read by: the system's clock now and its time zone.
+template <class Edition>
+CommandLineRules SystemCommandLineRules() {
+    return CommandLineRules{.windowsSpellings = Edition::kWindowsSpellings,
+                            .firstYear = core::YearOf(core::CurrentTime()),
+                            .now = core::ReadSystemInstant(),
+                            .utcOffsetAt = core::SystemUtcOffsetAt,
+                            .programName = Edition::kName};
+}
+
+// Why a request cannot be carried out as the window now stands, or None: a --at moment no longer
+// ahead once the start-up is over (a start-up slower than the arguments' check allowed for) would
+// leave a schedule that never runs.
+template <class Edition>
+CommandError CheckRequestAfterStartUp(const CommandRequest& request) {
+    if (request.time != CommandTime::At) return CommandError::None;
+    return CheckMomentAhead(request, SystemCommandLineRules<Edition>(), 1);
+}
 
 // The run once the main window can be loaded: `request` (null without arguments) is carried out once
 // the main window is shown; `runPath` is the exact form of its --run path.
@@ -65,6 +84,7 @@ int RunWindows(Edition& edition, CommandRequest* request, const typename Edition
     typename Edition::Windows parts(edition, variables);
     parts.windows.SetSink(&parts.app);
     parts.windowRequests.SetSink(&parts.app);
+    if (request != nullptr && request->time != CommandTime::None) parts.app.AwaitCommandStart();
     parts.ReachableBeforeLoading();
 
     if (parts.windows.Load(MainWindowDescription()) == nullptr) return 1;
@@ -77,14 +97,17 @@ int RunWindows(Edition& edition, CommandRequest* request, const typename Edition
     if (request != nullptr && parts.windows.AnyWindowAlive()) {
         // The path reaches the box as a drop does; its characters outside GBK are kept the same way.
         if (request->task == CommandTask::Run) parts.RememberRunPath(runPath, request->path);
-        const CommandError error = ApplyCommandRequest(*request, parts.input, parts.windows);
+        // A --cancel during the start-up has withdrawn the start: the window is filled, not started.
+        const bool start = parts.app.TakeCommandStart();
+        CommandError error = start ? CheckRequestAfterStartUp<Edition>(*request) : CommandError::None;
+        if (error == CommandError::None)
+            error = ApplyCommandRequest(*request, parts.input, parts.windows, start);
         if (error != CommandError::None) {
             edition.Show(ProgramText::NotApplied, CommandErrorReason(error));
             parts.windowRequests.RequestDestroy(model::ControlId::MainWindow);
             code = 2;
         }
     }
-    parts.ReachableOnceStarted(code);
     // A window closed during the start-up wait leaves nothing for the loop to wait for.
     if (parts.windows.AnyWindowAlive()) parts.RunEventLoop();
     parts.Unreachable();
@@ -99,12 +122,7 @@ int RunWindows(Edition& edition, CommandRequest* request, const typename Edition
 
 template <class Edition>
 int RunProgram(Edition& edition, std::span<const CommandArgument> args) {
-    const core::DateTime now = core::CurrentTime();
-    const CommandLineRules rules{.windowsSpellings = Edition::kWindowsSpellings,
-                                 .firstYear = core::YearOf(now),
-                                 .now = now,
-                                 .momentExists = core::LocalMomentExists,
-                                 .programName = Edition::kName};
+    const CommandLineRules rules = SystemCommandLineRules<Edition>();
     CommandLine command = ParseCommandLine(args, rules);
     // Made absolute against the caller's folder before the program moves to its own.
     const bool namesRunPath = NamesRunPath(command);

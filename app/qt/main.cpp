@@ -114,15 +114,13 @@ struct Edition {
               windowRequests(windows),
               app(windows, services, windowRequests, variables),
               input(windows, windowRequests),
-              instance([this] { return ui::AnswerStopRequest(app.schedule(), input, windows); }) {}
+              instance([this] { return ui::AnswerStopRequest(app, input, windows); }) {}
 
-        void ReachableBeforeLoading() {}
-        // Another process's --cancel reaches this one's 中止 on the session bus while a window is
-        // open, unless the arguments were refused. A name it cannot take is said, since no --cancel
-        // will reach this instance then; no session bus at all is the desktop's choice: nothing is
-        // said.
-        void ReachableOnceStarted(int code) {
-            if (code != 0) return;
+        // Another process's --cancel reaches this one on the session bus from before the first window
+        // (the start-up's wait dispatches its calls) until the loop ends. A name it cannot take is
+        // said, since no --cancel will reach this instance then; no session bus at all is the
+        // desktop's choice: nothing is said.
+        void ReachableBeforeLoading() {
             using Registration = platform::qt::InstanceService::Registration;
             const QString name = platform::qt::InstanceName(QCoreApplication::applicationPid());
             const Registration result = instance.Register(QDBusConnection::sessionBus(), name);

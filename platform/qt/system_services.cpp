@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "core/clock.h"
 #include "platform/qt/event_loop.h"
 #include "platform/qt/launch.h"
 #include "platform/qt/message_box.h"
@@ -13,6 +14,14 @@ namespace platform::qt {
 
 core::DateTime SystemServices::CurrentTime() {
     return core::CurrentTime();
+}
+
+core::Instant SystemServices::CurrentInstant() {
+    return core::ReadSystemInstant();
+}
+
+int32_t SystemServices::UtcOffsetAt(core::Instant instant) {
+    return core::SystemUtcOffsetAt(instant);
 }
 
 void SystemServices::WaitProcessingEvents(int32_t milliseconds) {

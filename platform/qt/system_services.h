@@ -22,6 +22,8 @@ class SystemServices final : public model::Services {
         : logind_(logind), droppedPath_(droppedPath), keepAwake_(logind.Bus(), std::move(sessionBus)) {}
 
     core::DateTime CurrentTime() override;
+    core::Instant CurrentInstant() override;
+    int32_t UtcOffsetAt(core::Instant instant) override;
     void WaitProcessingEvents(int32_t milliseconds) override;
     model::RequestResult RequestSessionAction(model::SessionAction action, bool force) override;
     model::RequestResult LaunchProgram(std::string_view commandLine) override;

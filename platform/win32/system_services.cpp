@@ -1,6 +1,7 @@
 // model::Services over Win32: each service handed to the file that does it.
 #include "platform/win32/system_services.h"
 
+#include "core/clock.h"
 #include "platform/win32/event_loop.h"
 #include "platform/win32/keep_awake.h"
 #include "platform/win32/launch.h"
@@ -13,6 +14,14 @@ namespace platform::win32 {
 
 core::DateTime SystemServices::CurrentTime() {
     return core::CurrentTime();
+}
+
+core::Instant SystemServices::CurrentInstant() {
+    return core::ReadSystemInstant();
+}
+
+int32_t SystemServices::UtcOffsetAt(core::Instant instant) {
+    return core::SystemUtcOffsetAt(instant);
 }
 
 void SystemServices::WaitProcessingEvents(int32_t milliseconds) {

@@ -15,6 +15,8 @@ class SystemServices : public model::Services {
     explicit SystemServices(const DroppedPathMemory& droppedPath) : droppedPath_(droppedPath) {}
 
     core::DateTime CurrentTime() override;
+    core::Instant CurrentInstant() override;
+    int32_t UtcOffsetAt(core::Instant instant) override;
     void WaitProcessingEvents(int32_t milliseconds) override;
     model::RequestResult RequestSessionAction(model::SessionAction action, bool force) override;
     model::RequestResult LaunchProgram(std::string_view commandLine) override;

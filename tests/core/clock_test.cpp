@@ -1,15 +1,28 @@
-// Whether the local clock shows a moment: the gap when clocks go forward, the hour shown twice when
-// they go back. On POSIX the zone is the test's own (TZ), so the answer is the same on any machine.
+// The system's clock and time zone through the seam: the instant the local clock first shows a moment,
+// none in the gap when clocks go forward, the earlier of two when they go back. On POSIX the zone is
+// the test's own (TZ), so the answer is the same on any machine.
 #include "core/clock.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace core {
 namespace {
+
+std::optional<Instant> FirstShown(const DateTimeFields& m) {
+    const std::optional<DateTime> moment =
+        DateTimeFromFields(m.year, m.month, m.day, m.hour, m.minute, m.second);
+    if (!moment) return std::nullopt;
+    return FirstInstantShowing(*moment, SystemUtcOffsetAt);
+}
+
+bool LocalMomentExists(const DateTimeFields& m) {
+    return FirstShown(m).has_value();
+}
 
 #ifndef _WIN32
 // Sets TZ for one test and puts the old value back.
@@ -59,15 +72,34 @@ TEST(LocalMomentExists, TheSkippedHourIsMissingTheRepeatedOneExists) {
     }
 }
 
+TEST(SystemUtcOffsetAt, TheRepeatedHourRunsAtItsFirstInstant) {
+    const ZoneOf zone("Europe/Berlin");
+    EXPECT_EQ(SystemUtcOffsetAt(1782864000), 7200);  // 2026-07-01 00:00:00 UTC, summer time
+    EXPECT_EQ(SystemUtcOffsetAt(1767225600), 3600);  // 2026-01-01 00:00:00 UTC
+    // 02:30 on 25 October 2026 is shown at 00:30 UTC (summer time) and again at 01:30 UTC.
+    EXPECT_EQ(FirstShown({2026, 10, 25, 2, 30, 0}), std::optional<Instant>(1792888200));
+    // The instant shows its moment back on the local clock.
+    EXPECT_EQ(LocalDateTimeOf(1792888200, SystemUtcOffsetAt(1792888200)),
+              DateTimeFromFields(2026, 10, 25, 2, 30, 0).value());
+}
+
 TEST(LocalMomentExists, AZoneWithoutChangesShowsEveryMoment) {
     const ZoneOf zone("Asia/Shanghai");
     for (int hour = 0; hour < 24; ++hour) EXPECT_TRUE(LocalMomentExists({2026, 3, 29, hour, 30, 0})) << hour;
 }
 #endif
 
-// Whatever the zone, the clock's own reading is a moment it shows.
+// Whatever the zone, the clock's own reading is a moment it shows, and the system's instant now is
+// that moment's (a second may pass between the two readings).
 TEST(LocalMomentExists, NowExists) {
-    EXPECT_TRUE(LocalMomentExists(ReadSystemClock()));
+    const DateTimeFields now = ReadSystemClock();
+    const Instant instant = ReadSystemInstant();
+    EXPECT_TRUE(LocalMomentExists(now));
+    const DateTime local = LocalDateTimeOf(instant, SystemUtcOffsetAt(instant));
+    const DateTime read =
+        DateTimeFromFields(now.year, now.month, now.day, now.hour, now.minute, now.second).value();
+    EXPECT_LE(DateTimeDifference(local, read, TimeUnit::Second), 1.0);
+    EXPECT_GE(DateTimeDifference(local, read, TimeUnit::Second), 0.0);
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ class ProgramTest : public testing::Test {
     }
     // The program's answer to a stop request, as the entry wires it.
     std::function<StopAnswer()> Answerer() {
-        return [this] { return ui::AnswerStopRequest(app.schedule(), input, runtime); };
+        return [this] { return ui::AnswerStopRequest(app, input, runtime); };
     }
 
     ui::CommandLine Parse(std::vector<const char*> args) {

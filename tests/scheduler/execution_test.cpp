@@ -174,13 +174,26 @@ TEST_F(ExecutionTest, FailuresAreSaidInTheSystemsWordsThenIdle) {
 }
 
 // Stop pressed during the first wait of the target second comes too late to prevent the task.
-TEST_F(ExecutionTest, StopInsideTheFirstWaitStillCarriesOutTheTask) {
+// From the target second's execution on 中止 is disabled: a stop then would change nothing, and the
+// window must not look stopped while the task goes on.
+TEST_F(ExecutionTest, StopCannotBePressedOnceTheTaskHasBegun) {
     ChooseMessageTask("m");
     StartCountdown(0, 0, 5);  // execution ticks at 2001, 3001, ... ms; the target tick at 6001
-    bool stopped = false;
-    sim().At(6101, [&] { stopped = sim().Click(C::按钮_中止); });
+    bool stopped = true;
+    bool disabledInWait = false;
+    sim().At(6101, [&] {
+        disabledInWait = controls().Disabled(C::按钮_中止) && controls().Disabled(C::按钮_启动);
+        stopped = sim().Click(C::按钮_中止);
+    });
+    bool disabledInBox = false;
+    sim().SetMessageBoxUser([&](Simulation& s) {
+        disabledInBox = s.controls.Disabled(C::按钮_中止);
+        s.Advance(1000);
+    });
     sim().Advance(10000);
-    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(disabledInWait);
+    EXPECT_FALSE(stopped);
+    EXPECT_TRUE(disabledInBox);
     EXPECT_EQ(Boxes(), 1);
     EXPECT_TRUE(Idle());
 }
@@ -239,11 +252,36 @@ TEST_F(ExecutionTest, BusyThreadAcrossTheTargetRunsLateWithinTheGraceOnly) {
         sim().Busy(c.busyMs);
         sim().Advance(20000);
         EXPECT_EQ(Boxes(), c.boxes);
-        EXPECT_EQ(Pending(), c.boxes == 0);  // a missed target stays pending until stopped
+        EXPECT_TRUE(Idle());  // a missed target is not left pending
+        EXPECT_EQ(Line(), c.boxes == 0 ? "任务未执行" : "");
     }
 }
 
-TEST_F(ExecutionTest, ClockJumpedAheadThenSetBackOverTheTargetRunsOnce) {
+// A target passed by more than the grace: the task is not carried out late, and the window says so
+// instead of showing a schedule that will never run; --cancel then finds nothing pending.
+TEST_F(ExecutionTest, MissedTargetReturnsToIdleAndSaysSo) {
+    ChooseMessageTask("m");
+    StartCountdown(0, 0, 10);  // target 16:56:18
+    sim().Advance(6000);
+    ASSERT_TRUE(WarningShown());
+    sim().Busy(30000);  // the computer asleep across the target
+    sim().Advance(1000);
+    EXPECT_TRUE(Idle());
+    EXPECT_FALSE(WarningShown());
+    EXPECT_EQ(controls().Caption(C::标签_关机时间), "已错过：2011年12月27日16时56分18秒");
+    EXPECT_EQ(Line(), "任务未执行");
+    ASSERT_FALSE(controls().Announcements().empty());
+    EXPECT_EQ(controls().Announcements().back().id, C::标签_倒计时显示);
+    EXPECT_EQ(controls().Announcements().back().caption, "任务未执行");
+    sim().Advance(10000);
+    EXPECT_EQ(Boxes(), 0);
+    // The next start counts down as usual.
+    StartCountdown(0, 0, 3);
+    sim().Advance(1000);
+    EXPECT_EQ(Line(), "2秒 执行任务");
+}
+
+TEST_F(ExecutionTest, ClockSetBackOrAheadRunsTheTaskOnceOrNever) {
     ChooseMessageTask("m");
     StartCountdown(0, 0, 30);  // target 16:56:38
     sim().Advance(5000);
@@ -252,17 +290,22 @@ TEST_F(ExecutionTest, ClockJumpedAheadThenSetBackOverTheTargetRunsOnce) {
             core::AddToDateTime(sim().clock.CurrentTime(), core::TimeUnit::Second, seconds),
             sim().clock.MillisecondsIntoSecond());
     };
-    shiftClock(60);  // past the target by far more than the grace
-    sim().Advance(10000);
-    EXPECT_EQ(Boxes(), 0);
-    EXPECT_TRUE(Pending());
-    EXPECT_EQ(Line(), "");
-    shiftClock(-60);  // 16:56:28: the target second comes again
-    sim().Advance(15000);
+    shiftClock(-60);  // set back before the target: 85 s are left now
+    sim().Advance(1000);
+    EXPECT_EQ(Line(), "1分24秒 执行任务");
+    sim().Advance(85000);
     EXPECT_EQ(Boxes(), 1);
     EXPECT_TRUE(Idle());
-    shiftClock(-20);  // after the run the schedule is idle: nothing runs again
+    shiftClock(-20);  // after the run the schedule is idle: the target second coming again runs nothing
     sim().Advance(30000);
+    EXPECT_EQ(Boxes(), 1);
+    StartCountdown(0, 0, 30);
+    sim().Advance(5000);
+    shiftClock(60);  // past the target by far more than the grace: missed, never run late
+    sim().Advance(2000);
+    EXPECT_TRUE(Idle());
+    shiftClock(-60);  // the target second coming again finds the schedule ended
+    sim().Advance(40000);
     EXPECT_EQ(Boxes(), 1);
 }
 

@@ -65,15 +65,14 @@ TEST_F(KeepAwakeTest, EveryWayAScheduleEndsReleasesTheRequestOnce) {
              ASSERT_TRUE(sim().Click(C::按钮_中止));
          },
          {"keep awake", "release awake"}},
-        // The execution tick's first wait dispatches the click: the task still runs, and its return to
-        // idle finds the request already released.
+        // 中止 is disabled once the task has begun: the click inside the first wait is refused.
         {"中止 inside the task's first wait",
          [&] {
              ChooseMessageTask("m");
              StartCountdown(0, 0, 5);  // the target tick at 6001 ms
-             sim().At(6101, [&] { ASSERT_TRUE(sim().Click(C::按钮_中止)); });
+             sim().At(6101, [&] { ASSERT_FALSE(sim().Click(C::按钮_中止)); });
          },
-         {"keep awake", "release awake", "box m"}},
+         {"keep awake", "box m", "release awake"}},
         {"the program closed inside the task's first wait",
          [&] {
              ChooseMessageTask("m");
@@ -81,18 +80,15 @@ TEST_F(KeepAwakeTest, EveryWayAScheduleEndsReleasesTheRequestOnce) {
              sim().At(6101, [&] { sim().CloseProgram(); });
          },
          {"keep awake", "release awake", "box m"}},
-        // A schedule started again inside the wait is ended by the outer tick's return to idle, which
-        // stops its timers: its own request goes with it.
-        {"started again inside the task's first wait",
+        {"the target missed while the computer slept",
          [&] {
              ChooseMessageTask("m");
              StartCountdown(0, 0, 5);
-             sim().At(6101, [&] {
-                 ASSERT_TRUE(sim().Click(C::按钮_中止));
-                 ASSERT_TRUE(sim().Click(C::按钮_启动));
-             });
+             sim().Advance(2000);
+             sim().Busy(60000);
+             sim().Advance(2000);
          },
-         {"keep awake", "release awake", "keep awake", "box m", "release awake"}},
+         {"keep awake", "release awake"}},
         {"started again after the task",
          [&] {
              ChooseMessageTask("m");

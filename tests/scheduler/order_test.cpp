@@ -56,7 +56,8 @@ TEST_F(OrderTest, ExecutionTickAtTheTarget) {
     log_.writes.clear();
     sim_.clock.Advance(3000);
     schedule_.ExecutionTick();
-    EXPECT_EQ(log_.writes, Writes({{"hide", C::WarningWindow},
+    EXPECT_EQ(log_.writes, Writes({{"disable", C::按钮_中止},
+                                   {"hide", C::WarningWindow},
                                    {"wait 200", C::None},
                                    {"box", C::None},
                                    {"launch", C::None},

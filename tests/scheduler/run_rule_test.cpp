@@ -1,39 +1,32 @@
 #include "scheduler/run_rule.h"
 
-#include "tests/sim/program_fixture.h"
+#include <gtest/gtest.h>
 
-namespace sim {
+namespace scheduler {
 namespace {
 
-TEST(TargetReached, TargetSecondAndTheGraceAfterIt) {
-    const core::DateTime target = Moment(2011, 12, 27, 16, 56, 7);
+TEST(TargetDueAt, TargetSecondTheGraceAfterItAndBeyond) {
+    constexpr core::Instant target = 1325004967;  // 2011-12-27 16:56:07 UTC
     const struct {
-        int32_t secondsAfter;
-        bool reached;
-    } cases[] = {{-2, false}, {-1, false}, {0, true}, {1, true}, {3, true}, {4, false}, {3600, false}};
+        int64_t secondsAfter;
+        TargetDue withGrace;   // a grace of 3 seconds
+        TargetDue withoutOne;  // a grace of 0
+    } cases[] = {
+        {-3600, TargetDue::NotYet, TargetDue::NotYet},
+        {-1, TargetDue::NotYet, TargetDue::NotYet},
+        {0, TargetDue::Now, TargetDue::Now},
+        {1, TargetDue::Now, TargetDue::Passed},
+        {3, TargetDue::Now, TargetDue::Passed},
+        {4, TargetDue::Passed, TargetDue::Passed},
+        // Beyond 32 bits of seconds (about 136 years) nothing wraps into a late tick.
+        {4294967298, TargetDue::Passed, TargetDue::Passed},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.secondsAfter);
-        const core::DateTime now = core::AddToDateTime(target, core::TimeUnit::Second, c.secondsAfter);
-        EXPECT_EQ(scheduler::TargetReached(now, target, 3), c.reached);
-        EXPECT_EQ(scheduler::TargetReached(now, target, 0), c.secondsAfter == 0);
+        EXPECT_EQ(TargetDueAt(target + c.secondsAfter, target, 3), c.withGrace);
+        EXPECT_EQ(TargetDueAt(target + c.secondsAfter, target, 0), c.withoutOne);
     }
 }
 
-TEST(TargetReached, CountdownTargetOffInTheLastBitStillMatches) {
-    // 16:40:01 plus one minute lies one unit in the last place above 16:41:01.
-    const core::DateTime target =
-        core::AddToDateTime(Moment(2011, 12, 27, 16, 40, 1), core::TimeUnit::Minute, 1);
-    EXPECT_TRUE(scheduler::TargetReached(Moment(2011, 12, 27, 16, 41, 1), target, 3));
-    EXPECT_TRUE(scheduler::TargetReached(Moment(2011, 12, 27, 16, 41, 4), target, 3));
-    EXPECT_FALSE(scheduler::TargetReached(Moment(2011, 12, 27, 16, 41, 5), target, 3));
-}
-
-// The seconds difference wraps beyond 32 bits: 2^32 + 2 seconds (about 136 years) must not look like 2.
-TEST(TargetReached, WrappedDifferenceIsNotTakenForALateTick) {
-    const core::DateTime target = Moment(1900, 1, 1, 0, 0, 0);
-    const double wrapDays = 4294967298.0 / 86400.0;
-    EXPECT_FALSE(scheduler::TargetReached(target + wrapDays, target, 3));
-}
-
 }  // namespace
-}  // namespace sim
+}  // namespace scheduler

@@ -24,8 +24,11 @@ class ProgramTest : public ::testing::Test {
   protected:
     void SetUp() override { Launch(Moment(2011, 12, 27, 16, 56, 7)); }
 
-    void Launch(core::DateTime start) {
+    // `zone`: the local clock's time zone (UTC unless given).
+    void Launch(core::DateTime start, const SimulatedZone& zone = {}) {
         simulation_ = std::make_unique<Simulation>(start, 500);
+        simulation_->clock.zone = zone;
+        simulation_->clock.SetWallClock(start, 500);
         simulation_->StartProgram();
     }
     Simulation& sim() { return *simulation_; }

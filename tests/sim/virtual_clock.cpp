@@ -1,5 +1,7 @@
 #include "tests/sim/virtual_clock.h"
 
+#include "core/time_units.h"
+
 namespace sim {
 
 namespace {
@@ -8,13 +10,22 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
 }
 
-core::DateTime WholeSecond(core::DateTime moment) {
-    const core::DateTimeFields f = core::FieldsOf(moment);
-    return core::DateTimeFromFields(f.year, f.month, f.day, f.hour, f.minute, f.second)
-        .value_or(core::kDateTimeMin);
+}  // namespace
+
+int32_t SimulatedZone::OffsetAt(core::Instant instant) const {
+    int32_t offset = offsetSeconds;
+    for (const Change& change : changes) {
+        if (instant < change.at) break;
+        offset = change.offsetSeconds;
+    }
+    return offset;
 }
 
-}  // namespace
+SimulatedZone NewYork2026() {
+    constexpr int32_t kHour = core::kSecondsPerHour;
+    return SimulatedZone{.offsetSeconds = -5 * kHour,
+                         .changes = {{1772953200, -4 * kHour}, {1793512800, -5 * kHour}}};
+}
 
 void VirtualClock::Advance(int64_t milliseconds) {
     if (milliseconds <= 0) return;
@@ -23,18 +34,30 @@ void VirtualClock::Advance(int64_t milliseconds) {
 }
 
 void VirtualClock::SetWallClock(core::DateTime moment, int32_t millisecondsIntoSecond) {
-    wallBase_ = WholeSecond(moment);
+    const auto offsetAt = [this](core::Instant at) { return zone.OffsetAt(at); };
+    const core::Instant asUtc = core::InstantShowing(moment, 0);
+    SetInstant(
+        core::FirstInstantShowing(moment, offsetAt).value_or(asUtc - offsetAt(asUtc - core::kSecondsPerDay)),
+        millisecondsIntoSecond);
+}
+
+void VirtualClock::SetInstant(core::Instant instant, int32_t millisecondsIntoSecond) {
+    wallBase_ = instant;
     wallMsSinceBase_ = millisecondsIntoSecond;
 }
 
+core::Instant VirtualClock::CurrentInstant() const {
+    return wallBase_ + FloorDiv(wallMsSinceBase_, core::kMillisecondsPerSecond);
+}
+
 core::DateTime VirtualClock::CurrentTime() const {
-    const int64_t seconds = FloorDiv(wallMsSinceBase_, 1000);
-    if (seconds == 0) return wallBase_;
-    return WholeSecond(core::AddToDateTime(wallBase_, core::TimeUnit::Second, static_cast<int32_t>(seconds)));
+    const core::Instant now = CurrentInstant();
+    return core::LocalDateTimeOf(now, zone.OffsetAt(now));
 }
 
 int32_t VirtualClock::MillisecondsIntoSecond() const {
-    return static_cast<int32_t>(wallMsSinceBase_ - FloorDiv(wallMsSinceBase_, 1000) * 1000);
+    return static_cast<int32_t>(wallMsSinceBase_ - FloorDiv(wallMsSinceBase_, core::kMillisecondsPerSecond) *
+                                                       core::kMillisecondsPerSecond);
 }
 
 }  // namespace sim

@@ -19,7 +19,7 @@ class CommandLineApplyTest : public ProgramTest {
         std::vector<ui::CommandArgument> views;
         for (const std::string& arg : args) views.push_back({arg, true});
         const ui::CommandLine parsed = ui::ParseCommandLine(
-            views, {.windowsSpellings = true, .firstYear = 2011, .now = Moment(2011, 12, 27, 16, 56, 7)});
+            views, {.windowsSpellings = true, .firstYear = 2011, .now = sim().clock.CurrentInstant()});
         if (parsed.error != CommandError::None) return parsed.error;
         return ui::ApplyCommandRequest(parsed.request, sim(), controls());
     }

@@ -58,16 +58,17 @@ CommandRequest ShutDown(CommandRequest r) {
     return r;
 }
 
-// A clock where 02:00 to 02:59:59 on 2026-03-29 never shows (clocks go forward an hour then).
-bool ShownByAClockSkippingAnHour(const core::DateTimeFields& f) {
-    return !(f.year == 2026 && f.month == 3 && f.day == 29 && f.hour == 2);
+// Central Europe in 2026: UTC+1, UTC+2 from 2026-03-29 01:00:00 UTC to 2026-10-25 01:00:00 UTC, so
+// that 02:00 to 02:59:59 on 2026-03-29 never shows (clocks go forward an hour then) and 02:00 to
+// 02:59:59 on 2026-10-25 shows twice.
+int32_t ClockSkippingAnHour(core::Instant instant) {
+    return instant >= 1774746000 && instant < 1792890000 ? 7200 : 3600;
 }
 
-// Noon on 2026-03-29 by that clock.
-const CommandLineRules kAtNoon{.windowsSpellings = false,
-                               .firstYear = 2026,
-                               .now = *core::DateTimeFromFields(2026, 3, 29, 12, 0, 0),
-                               .momentExists = ShownByAClockSkippingAnHour};
+// Noon on 2026-03-29 by that clock (10:00:00 UTC).
+constexpr core::Instant kNoonThatDay = 1774778400;
+const CommandLineRules kAtNoon{
+    .windowsSpellings = false, .firstYear = 2026, .now = kNoonThatDay, .utcOffsetAt = ClockSkippingAnHour};
 
 const std::string kLongText(100000, 'x');
 // A GBK path: "运行", a space, then two characters whose trail bytes are 0x5C ('\') and 0x41 ('A'). "你好" in
@@ -113,10 +114,10 @@ TEST(CommandLine, ReadsRequests) {
          kLinux,
          {"--at", "2026-1-2 3:4:5", "--message"},
          Message(Moment(2026, 1, 2, 3, 4, 5))},
-        {"a second after now",
+        {"as soon as the start-up allows",
          kAtNoon,
-         {"--at", "2026-03-29 12:00:01", "-s"},
-         ShutDown(Moment(2026, 3, 29, 12, 0, 1))},
+         {"--at", "2026-03-29 12:00:03", "-s"},
+         ShutDown(Moment(2026, 3, 29, 12, 0, 3))},
         {"the hour that comes twice when clocks go back",
          kAtNoon,
          {"--at", "2026-10-25 02:30:00", "-s"},
@@ -283,6 +284,9 @@ TEST(CommandLine, RefusesWithTheArgumentAndTheReason) {
          true},
         {"now", kAtNoon, {"-s", "--at", "2026-03-29 12:00:00"}, E::MomentPassed, 1, true},
         {"a moment past", kAtNoon, {"--at", "2026-01-01 00:00:00", "-s"}, E::MomentPassed, 0, true},
+        // The start-up waits a second and builds the window before it presses 启动.
+        {"a second after now", kAtNoon, {"--at", "2026-03-29 12:00:01", "-s"}, E::MomentTooSoon, 0, true},
+        {"two seconds after now", kAtNoon, {"-s", "--at", "2026-03-29 12:00:02"}, E::MomentTooSoon, 1, true},
         {"a moment the clock skips",
          kAtNoon,
          {"--at", "2026-03-29 02:30:00", "-s"},
@@ -312,6 +316,36 @@ TEST(CommandLine, RefusesWithTheArgumentAndTheReason) {
         EXPECT_EQ(parsed.error, c.error);
         EXPECT_EQ(parsed.argument, c.argument);
         EXPECT_EQ(parsed.withValue, c.withValue);
+    }
+}
+
+// The moment's instant decides: where the clock falls back, a moment is taken at its first instant,
+// so at the second 02:45 a 02:30 is past though 02:30 will show again; once the start-up is over the
+// moment needs only to be ahead.
+TEST(CommandLine, AMomentMustBeAheadAsAnInstant) {
+    const auto request = [](int hour, int minute, int second) {
+        CommandRequest r;
+        r.time = CommandTime::At;
+        r.year = 2026, r.month = 10, r.day = 25, r.hour = hour, r.minute = minute, r.second = second;
+        return r;
+    };
+    CommandLineRules second0245 = kAtNoon;
+    second0245.now = 1792892700;  // 2026-10-25 01:45:00 UTC, the second 02:45 (UTC+1)
+    const struct {
+        const char* name;
+        CommandRequest request;
+        int32_t lead;
+        CommandError error;
+    } cases[] = {
+        {"first 02:30, past", request(2, 30, 0), 3, E::MomentPassed},
+        {"02:50, ahead", request(2, 50, 0), 3, E::None},
+        {"02:45:02, too soon for the start-up", request(2, 45, 2), 3, E::MomentTooSoon},
+        {"02:45:01 once the start-up is over", request(2, 45, 1), 1, E::None},
+        {"02:45:00 once the start-up is over", request(2, 45, 0), 1, E::MomentPassed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ui::CheckMomentAhead(c.request, second0245, c.lead), c.error);
     }
 }
 

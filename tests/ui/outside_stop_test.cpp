@@ -15,7 +15,7 @@ using model::StopAnswer;
 
 class OutsideStopTest : public ProgramTest {
   protected:
-    StopAnswer Ask() { return ui::AnswerStopRequest(sim().app().schedule(), sim(), sim().controls); }
+    StopAnswer Ask() { return ui::AnswerStopRequest(sim().app(), sim(), sim().controls); }
 };
 
 TEST_F(OutsideStopTest, StopsAPendingScheduleAndFindsNothingWhenIdle) {

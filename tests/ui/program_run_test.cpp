@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/sim/program_fixture.h"
+#include "ui/outside_stop.h"
 
 namespace sim {
 namespace {
@@ -22,6 +23,10 @@ struct FakeEdition {
     bool instancesReachable = true;
     bool loads = true;
     bool canMinimize = true;
+    // Another process's --cancel arrives this long after the instance becomes reachable (0: none).
+    int64_t cancelAfterMs = 0;
+    // How long the event loop runs.
+    int64_t loopMs = 0;
     std::vector<core::Text> shown = {};
 
     void Show(ProgramText kind, std::string_view text) {
@@ -90,8 +95,14 @@ struct FakeEdition {
               app(simulation.app()),
               edition_(edition) {}
 
-        void ReachableBeforeLoading() { edition_.steps.push_back("reachable before loading"); }
-        void ReachableOnceStarted(int code) { edition_.steps.push_back("reachable " + std::to_string(code)); }
+        void ReachableBeforeLoading() {
+            edition_.steps.push_back("reachable before loading");
+            if (edition_.cancelAfterMs <= 0) return;
+            simulation.At(simulation.clock.NowMs() + edition_.cancelAfterMs, [this] {
+                const model::StopAnswer answer = ui::AnswerStopRequest(app, input, simulation.controls);
+                edition_.steps.push_back("stop answered " + std::to_string(static_cast<int>(answer)));
+            });
+        }
         void Unreachable() { edition_.steps.push_back("unreachable"); }
         bool ShowMinimized() {
             edition_.steps.push_back("minimized");
@@ -104,6 +115,9 @@ struct FakeEdition {
         void RunEventLoop() {
             edition_.steps.push_back("loop, path box " +
                                      simulation.controls.GetText(model::ControlId::编辑框_文件路径));
+            if (!simulation.controls.Disabled(model::ControlId::按钮_中止))
+                edition_.steps.push_back("pending");
+            simulation.Advance(edition_.loopMs);
         }
 
         Simulation simulation;
@@ -157,7 +171,7 @@ TEST(ProgramRun, RunsEachCaseToItsExitCodeInTheOrderOfItsSteps) {
         int code;
         Steps steps;
     } cases[] = {
-        {"no arguments", {}, nullptr, 0, then({"reachable 0", kIdleLoop, "unreachable"})},
+        {"no arguments", {}, nullptr, 0, then({kIdleLoop, "unreachable"})},
         {"refused before anything else", {"--bogus"}, nullptr, 2, {kShowRefusal}},
         {"the usage", {"-h"}, nullptr, 0, {kShowUsage}},
         {"--cancel stops one instance", {"--cancel"}, nullptr, 0, {"ask", kShowReport}},
@@ -171,8 +185,7 @@ TEST(ProgramRun, RunsEachCaseToItsExitCodeInTheOrderOfItsSteps) {
          nullptr,
          0,
          {"absolute tool", "folder", "display", "reachable before loading", "load", "created", "show window",
-          "remember /caller/tool", "reachable 0", "loop, path box /caller/tool", "unreachable",
-          "display ends"}},
+          "remember /caller/tool", "loop, path box /caller/tool", "unreachable", "display ends"}},
         {"a --run path that names nothing is refused",
          {"--run", "gone"},
          [](FakeEdition&) { FakeEdition::nextKind = ui::RunPathKind::Missing; },
@@ -182,14 +195,14 @@ TEST(ProgramRun, RunsEachCaseToItsExitCodeInTheOrderOfItsSteps) {
          {"--minimized"},
          nullptr,
          0,
-         {"folder", "display", "reachable before loading", "load", "created", "minimized", "reachable 0",
-          kIdleLoop, "unreachable", "display ends"}},
+         {"folder", "display", "reachable before loading", "load", "created", "minimized", kIdleLoop,
+          "unreachable", "display ends"}},
         {"shown as usual when it cannot be minimised",
          {"--minimized"},
          [](FakeEdition& e) { e.canMinimize = false; },
          0,
          {"folder", "display", "reachable before loading", "load", "created", "minimized", "show window",
-          "reachable 0", kIdleLoop, "unreachable", "display ends"}},
+          kIdleLoop, "unreachable", "display ends"}},
         {"no main window",
          {},
          [](FakeEdition& e) { e.loads = false; },
@@ -215,6 +228,43 @@ TEST(ProgramRun, TheTextsNameTheProgramAsTheEditionDoes) {
     EXPECT_EQ(usage.shown[0].substr(0, usage.shown[0].find('\n')), "用法：fake-timer [选项]");
 }
 
+// Another process's --cancel reaches the instance from before its first window: during the start-up's
+// wait it withdraws the start the arguments ask for (the window is filled, stays idle, and the caller
+// hears "stopped"); after 启动 it presses 中止.
+TEST(ProgramRun, ACancelDuringTheStartUpWithdrawsTheCommandLinesStart) {
+    const std::vector<std::string> argv = {"--in", "0:00:30", "--message"};
+    const std::string stopped =
+        "stop answered " + std::to_string(static_cast<int>(model::StopAnswer::Stopped));
+    const std::string loop = kIdleLoop;
+    const struct {
+        const char* name;
+        void (*prepare)(FakeEdition&);
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"no --cancel",
+         nullptr,
+         {"folder", "display", "reachable before loading", "load", "created", "show window", loop, "pending",
+          "unreachable", "display ends"}},
+        {"a --cancel in the start-up's wait",
+         [](FakeEdition& e) { e.cancelAfterMs = 500; },
+         {"folder", "display", "reachable before loading", "load", "created", stopped, "show window", loop,
+          "unreachable", "display ends"}},
+        {"a --cancel once started",
+         [](FakeEdition& e) {
+             e.cancelAfterMs = 3000;
+             e.loopMs = 5000;
+         },
+         {"folder", "display", "reachable before loading", "load", "created", "show window", loop, "pending",
+          stopped, "unreachable", "display ends"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = RunWith(argv, c.prepare);
+        EXPECT_EQ(run.code, 0);
+        EXPECT_EQ(run.steps, c.steps);
+    }
+}
+
 // A request the window cannot take (the year list holds other years than the caller's clock) is
 // refused once the window is shown: the reason is said, the main window destroyed, and no --cancel
 // needs to reach an instance that is ending.
@@ -225,7 +275,7 @@ TEST(ProgramRun, ARequestTheWindowCannotTakeEndsTheRunWithTwo) {
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.steps, (std::vector<std::string>{"folder", "display", "reachable before loading", "load",
                                                    "created", "show window", kShowNotApplied, "destroy",
-                                                   "reachable 2", "unreachable", "display ends"}));
+                                                   "unreachable", "display ends"}));
     ASSERT_EQ(run.shown.size(), 1u);
     EXPECT_EQ(run.shown[0], ui::CommandErrorReason(ui::CommandError::NotApplied));
 }
