@@ -16,10 +16,11 @@ linux_packages=(
 )
 # Its tests: GoogleTest, a virtual display with a window manager that honours stay-on-top, a private
 # system bus with a mock logind, the accessibility bus and its Python client, input and screenshots,
-# and the screen reader whose speech (read from its debug log, no sound device needed) the tests check.
+# the screen reader whose speech (read from its debug log, no sound device needed) the tests check,
+# and libfaketime, which moves the program's clock to a night the local clock changes.
 linux_test_packages=(
     googletest xvfb openbox dbus dbus-x11 python3 python3-dbusmock python3-pyatspi gir1.2-atspi-2.0
-    at-spi2-core xdotool imagemagick x11-utils orca speech-dispatcher
+    at-spi2-core xdotool imagemagick x11-utils orca speech-dispatcher faketime
 )
 # Its Debian package: what CPack's DEB generator calls (dpkg-shlibdeps from dpkg-dev, fakeroot, file)
 # and the package's checks (lintian, desktop-file-validate, appstreamcli, and man and groff, which

@@ -124,11 +124,12 @@ class Program:
             self.log.close()
 
 
-def run_alone(args, arguments, timeout=15):
-    """Runs the program with `arguments` to its end; its exit status, standard output and error, and
-    whether it showed a window of its own meanwhile."""
+def run_alone(args, arguments, timeout=15, env=None):
+    """Runs the program with `arguments` (and `env` added to its environment) to its end; its exit
+    status, standard output and error, and whether it showed a window of its own meanwhile."""
     process = subprocess.Popen([args.program, *arguments], cwd=args.work, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, env=dict(os.environ, XDG_SESSION_ID=SESSION_ID))
+                               stderr=subprocess.PIPE,
+                               env=dict(os.environ, XDG_SESSION_ID=SESSION_ID, **(env or {})))
     Program.running.append(process)
     windows = set()
     deadline = time.monotonic() + timeout
