@@ -38,6 +38,7 @@ constexpr Entry kScenarios[] = {
     {L"command_line_minimized", e2e::CommandLineMinimized},
     {L"command_line_run_path", e2e::CommandLineRunPath},
     {L"command_line_refused", e2e::CommandLineRefused},
+    {L"clock_change", e2e::ClockChange},
 };
 
 }  // namespace

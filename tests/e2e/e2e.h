@@ -170,5 +170,6 @@ int CommandLineCancelAnswers(const Arguments& args);
 int CommandLineMinimized(const Arguments& args);
 int CommandLineRunPath(const Arguments& args);
 int CommandLineRefused(const Arguments& args);
+int ClockChange(const Arguments& args);  // run by clock_change.sh, the clock moved by libfaketime
 
 }  // namespace e2e

@@ -390,4 +390,30 @@ int CommandLineRefused(const Arguments& args) {
     return FailureCount() == 0 ? 0 : 1;
 }
 
+// Run by clock_change.sh with the program's clock on the night New York's clock goes forward, a few
+// seconds before 02:00 EST (libfaketime, TZ America/New_York): a --at the clock skips is refused; a
+// 40-second countdown runs its box 40 real seconds after 启动 and names the local time of that instant,
+// after the jump to 03:00 EDT.
+int ClockChange(const Arguments& args) {
+    ExpectBox(args, L"--at \"2026-03-08 02:30:00\" --shutdown",
+              L"参数有误：--at 2026-03-08 02:30:00\n本地时间中没有这一时刻", 2);
+    Program program(args.exe, L"", true, L"--in 0:00:40 --message --text 跨过时钟拨快");
+    if (!program.Started()) return 1;
+    Check(Pending(program), L"the arguments pressed 启动: the schedule is pending");
+    const ULONGLONG pressed = GetTickCount64();
+    const std::wstring line = TextOf(program.Control(ControlId::标签_关机时间));
+    const std::wstring afterJump = kTargetPrefix + L"2026年3月8日3时0分";
+    Check(line.compare(0, afterJump.size(), afterJump) == 0,
+          L"the target line names the local time after the jump: \"" + line + L"\"");
+    SYSTEMTIME shownAt{};
+    if (AnswerMessageBox(program, L"跨过时钟拨快", 50000, &shownAt)) {
+        const double real = static_cast<double>(GetTickCount64() - pressed) / 1000.0;
+        Check(real >= 37 && real <= 43,
+              Format(L"the box came %.1f real seconds after 启动 (40 asked)", real));
+        Check(shownAt.wHour == 3, Format(L"the box came at %ls, summer time", DateTimeText(shownAt).c_str()));
+    }
+    WaitIdle(program);
+    return Finish(program);
+}
+
 }  // namespace e2e
