@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/convert.h"
 #include "model/program_texts.h"
 #include "platform/win32/event_loop.h"
+#include "platform/win32/launch.h"
 #include "platform/win32/native_text.h"
 #include "platform/win32/other_instances.h"
 #include "platform/win32/program_path.h"
@@ -37,26 +39,48 @@ struct Edition {
     HINSTANCE instance;
     const std::vector<std::wstring>& argv;  // the command line as split, the program's name first
 
-    // In a box, but for --cancel's report, which goes to the standard error of the caller's console.
+    // Where the caller reads it (the usage on the standard output, the rest on the standard error, or
+    // the caller's console), so that a script goes on at once; in a box for a caller that gave
+    // nowhere to write (a double-click, a shortcut, the null device). --cancel's report is never boxed.
     void Show(ProgramText kind, std::string_view text) const {
-        if (kind == ProgramText::CancelReport) return platform::win32::WriteStandardError(text);
+        using platform::win32::StandardStream;
+        const StandardStream stream =
+            kind == ProgramText::Usage ? StandardStream::Output : StandardStream::Error;
+        const bool report = kind == ProgramText::CancelReport;
+        // A line of its own, as the other texts end in one.
+        const core::Text line =
+            kind == ProgramText::NotApplied ? core::JoinTexts({text, "\n"}) : core::Text(text);
+        if (platform::win32::WriteStandardStream(stream, line) || report) return;
         MessageBoxW(nullptr, platform::win32::GbkToWide(text).c_str(),
                     platform::win32::GbkToWide(model::kProgramTitle).c_str(),
                     MB_OK | (kind == ProgramText::Usage ? MB_ICONINFORMATION : MB_ICONERROR));
     }
 
     Path AbsoluteRunPath(size_t argument) const { return platform::win32::FullPath(argv[argument + 1]); }
+    // A program, or a batch file the command interpreter can run as it is named.
     static ui::RunPathKind KindOfRunPath(const Path& path) {
-        const DWORD attributes = GetFileAttributesW(path.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES) return ui::RunPathKind::Missing;
-        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return ui::RunPathKind::Folder;
-        return ui::RunPathKind::File;
+        switch (platform::win32::RunnableFileError(path)) {
+            case 0:
+                return ui::RunPathKind::File;
+            case ERROR_DIRECTORY:
+                return ui::RunPathKind::Folder;
+            case ERROR_BAD_EXE_FORMAT:
+                return ui::RunPathKind::NotProgram;
+            case ERROR_INVALID_NAME:
+                return ui::RunPathKind::BatchNameWithPercent;
+            case ERROR_FILENAME_EXCED_RANGE:
+                return ui::RunPathKind::TooLong;
+            default:
+                return ui::RunPathKind::Missing;
+        }
     }
 
     // Every other instance in this desktop session.
     static bool AskOtherInstances(ui::CancelOutcome& outcome) {
         for (const platform::win32::InstanceReply& reply : platform::win32::StopOtherInstances()) {
-            if (reply.answer) {
+            if (reply.notThisProgram) {
+                outcome.AddNotThisProgram(reply.pid);
+            } else if (reply.answer) {
                 outcome.Add(reply.pid, *reply.answer);
             } else {
                 outcome.AddUnreachable(

@@ -2,17 +2,17 @@
 //
 // The run-time's start-up (crt2u.o and the pieces it pulls in: the pseudo-relocation fixer, the
 // section walker, the thread-local-storage callbacks, the math error hooks and the unhandled-exception
-// translator) is about 8 KB of the program and does nothing it needs: the program splits its own
-// command line, imports no data that would need run-time relocation (the link refuses any), uses no
-// thread-local storage and sets no signal handlers. What remains to do is to run the static
-// constructors, call the entry of the program, and leave through exit(), which runs what atexit()
-// registered (the static destructors) and flushes the C library's streams.
+// translator, and its atexit()) is about 8 KB of the program and does nothing it needs: the program
+// splits its own command line, imports no data that would need run-time relocation (the link refuses
+// any), uses no thread-local storage and sets no signal handlers. What remains to do is to run the
+// static constructors, call the entry of the program, and leave through exit(), which flushes the C
+// library's streams. Static objects with destructors are not supported: nothing would run their
+// destructors, and such an object fails the link by name (no_static_destructors.cpp).
 #include <windows.h>
 
 #include <cstdlib>
 
-// The linker's list of static constructors: -1, the constructors, a null. Each registers its object's
-// destructor with atexit().
+// The linker's list of static constructors: -1, the constructors, a null.
 extern "C" void (*__CTOR_LIST__[])();
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR commandLine, int show);

@@ -17,8 +17,22 @@ if(NOT CMAKE_SIZEOF_VOID_P EQUAL hz_pointer_size)
     message(FATAL_ERROR "CMAKE_SYSTEM_PROCESSOR is ${CMAKE_SYSTEM_PROCESSOR}, "
                         "but the compiler's pointers are ${CMAKE_SIZEOF_VOID_P} bytes")
 endif()
-configure_file(${PROJECT_SOURCE_DIR}/resources/app.manifest.in ${PROJECT_BINARY_DIR}/resources/app.manifest
+# The manifests go into the program without their comments and the whitespace between their tags (the
+# program's size is budgeted); the files in resources/ keep them for the reader.
+function(hz_minified_manifest input output)
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${input})
+    file(READ ${input} manifest)
+    string(REGEX REPLACE "<!--[^>]*-->" "" manifest "${manifest}")
+    string(REGEX REPLACE "[ \t\r\n]+" " " manifest "${manifest}")
+    string(REPLACE "> <" "><" manifest "${manifest}")
+    string(STRIP "${manifest}" manifest)
+    file(CONFIGURE OUTPUT ${output} CONTENT "${manifest}\n" @ONLY)
+endfunction()
+configure_file(${PROJECT_SOURCE_DIR}/resources/app.manifest.in ${PROJECT_BINARY_DIR}/resources/app.manifest.full
                @ONLY)
+hz_minified_manifest(${PROJECT_BINARY_DIR}/resources/app.manifest.full ${PROJECT_BINARY_DIR}/resources/app.manifest)
+hz_minified_manifest(${PROJECT_SOURCE_DIR}/resources/themed-controls.manifest
+                     ${PROJECT_BINARY_DIR}/resources/themed-controls.min.manifest)
 configure_file(${PROJECT_SOURCE_DIR}/resources/version.h.in ${PROJECT_BINARY_DIR}/resources/version.h @ONLY)
 
 # Every resource script that includes them (resources/hezhou.rc, in the program and in the test

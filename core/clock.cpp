@@ -13,4 +13,20 @@ DateTime CurrentTime() {
     return ClampToValidRange(value.value_or(kDateTimeMin));
 }
 
+namespace {
+
+class SystemLocalZone final : public LocalZone {
+  public:
+    int32_t UtcOffsetAt(Instant instant) const override { return SystemUtcOffsetAt(instant); }
+};
+
+// Constant-initialised and trivially destructible: no start-up code, nothing to run at exit.
+constexpr SystemLocalZone kSystemZone;
+
+}  // namespace
+
+const LocalZone& SystemZone() {
+    return kSystemZone;
+}
+
 }  // namespace core

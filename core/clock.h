@@ -22,4 +22,7 @@ Instant ReadSystemInstant();
 // it has now.
 int32_t SystemUtcOffsetAt(Instant instant);
 
+// The system's time zone, SystemUtcOffsetAt as a LocalZone.
+const LocalZone& SystemZone();
+
 }  // namespace core

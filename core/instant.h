@@ -14,7 +14,14 @@ namespace core {
 using Instant = int64_t;
 
 // `to` minus `from` in seconds, limited to the 32-bit range (about 68 years either way).
-int32_t SecondsBetween(Instant from, Instant to);
+// (Instants come from a clock or a date-time within years 100 to 9999, and a countdown adds at most
+// 32-bit hours: the difference cannot overflow 64 bits.)
+constexpr int32_t SecondsBetween(Instant from, Instant to) {
+    const int64_t seconds = to - from;
+    if (seconds > INT32_MAX) return INT32_MAX;
+    if (seconds < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(seconds);
+}
 
 // The local date-time a clock `offsetSeconds` east of UTC shows at `instant`: bit for bit
 // DateTimeFromFields of its six fields, clamped to the valid range as every clock reading is (so
@@ -25,27 +32,19 @@ DateTime LocalDateTimeOf(Instant instant, int32_t offsetSeconds);
 // second, as FieldsOf gives them).
 Instant InstantShowing(DateTime local, int32_t offsetSeconds);
 
-// The first instant at which a local clock shows `local`, whose offset east of UTC at an instant is
-// `offsetAt(instant)`: where the clock falls back and shows `local` twice, the earlier of the two that
-// are not before `from` (the earlier of both when both are); nullopt where the clock skips `local` (the
-// gap when it goes forward). The offset may change at most once within a day of `local`, as every time
-// zone's rules do.
-template <class OffsetAt>
-std::optional<Instant> FirstInstantShowing(DateTime local, OffsetAt&& offsetAt, Instant from = INT64_MIN) {
-    const Instant asUtc = InstantShowing(local, 0);
-    // The offsets a day before and a day after are the only ones the clock can have near `local`.
-    const int32_t offsets[] = {offsetAt(asUtc - kSecondsPerDay), offsetAt(asUtc + kSecondsPerDay)};
-    // One instant goes before another when it is not before `from` and the other is, else when earlier.
-    const auto goesBefore = [from](Instant a, Instant b) {
-        return (a >= from) != (b >= from) ? a >= from : a < b;
-    };
-    std::optional<Instant> first;
-    for (const int32_t offset : offsets) {
-        const Instant candidate = asUtc - offset;
-        if (offsetAt(candidate) != offset) continue;
-        if (!first || goesBefore(candidate, *first)) first = candidate;
-    }
-    return first;
-}
+// A local clock's rules: its offset east of UTC, in seconds, at an instant (daylight saving included).
+class LocalZone {
+  public:
+    virtual int32_t UtcOffsetAt(Instant instant) const = 0;
+
+  protected:
+    ~LocalZone() = default;
+};
+
+// The first instant at which the clock of `zone` shows `local`: where it falls back and shows `local`
+// twice, the earlier of the two that are not before `from` (the earlier of both when both are); nullopt
+// where it skips `local` (the gap when it goes forward). The offset may change at most once within a
+// day of `local`, as every time zone's rules do.
+std::optional<Instant> FirstInstantShowing(DateTime local, const LocalZone& zone, Instant from = INT64_MIN);
 
 }  // namespace core

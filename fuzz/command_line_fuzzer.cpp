@@ -15,9 +15,12 @@ constexpr int32_t kFirstYear = 2026;
 
 // A clock at noon on 2026-03-29 (10:00:00 UTC) that skips 02:00 to 02:59:59 that day and shows the
 // same hour twice on 2026-10-25, as Central Europe's summer time does.
-int32_t OffsetOfTheClock(core::Instant instant) {
-    return instant >= 1774746000 && instant < 1792890000 ? 7200 : 3600;
-}
+struct TheClock final : core::LocalZone {
+    int32_t UtcOffsetAt(core::Instant instant) const override {
+        return instant >= 1774746000 && instant < 1792890000 ? 7200 : 3600;
+    }
+};
+constexpr TheClock kTheClock;
 constexpr core::Instant kNow = 1774778400;
 
 std::string Number(int32_t value, int width) {
@@ -81,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ui::CommandLineRules rules{.windowsSpellings = (data[0] & 1) != 0,
                                      .firstYear = kFirstYear,
                                      .now = clock ? kNow : ui::kNoClock,
-                                     .utcOffsetAt = clock ? OffsetOfTheClock : nullptr};
+                                     .zone = clock ? &kTheClock : nullptr};
     const bool exact = (data[0] & 2) == 0;
     std::vector<std::string> texts(1);
     for (size_t i = 1; i < size; ++i) {
@@ -119,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             core::DateTimeFromFields(r.year, r.month, r.day, r.hour, r.minute, r.second);
         FUZZ_CHECK(moment.has_value());
         if (clock) {
-            const std::optional<core::Instant> instant = core::FirstInstantShowing(*moment, OffsetOfTheClock);
+            const std::optional<core::Instant> instant = core::FirstInstantShowing(*moment, kTheClock, kNow);
             FUZZ_CHECK(instant.has_value());
             FUZZ_CHECK(*instant - kNow >= ui::kStartupLeadSeconds);
         }

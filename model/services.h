@@ -20,7 +20,7 @@ struct RequestResult {
 
 // What the handlers ask of the operating system. Implemented over Win32 by the platform and
 // over a virtual clock by the tests.
-class Services {
+class Services : public core::LocalZone {
   public:
     virtual ~Services() = default;
 
@@ -30,7 +30,7 @@ class Services {
     virtual core::Instant CurrentInstant() = 0;
     // The local clock's offset east of UTC, in seconds, at `instant` (daylight saving included): what
     // turns an instant into the local time shown and a moment picked in the lists into an instant.
-    virtual int32_t UtcOffsetAt(core::Instant instant) = 0;
+    int32_t UtcOffsetAt(core::Instant instant) const override = 0;
 
     // Dispatches every event that arrives until more than `milliseconds` have passed; <= 0 returns at once.
     virtual void WaitProcessingEvents(int32_t milliseconds) = 0;

@@ -1,6 +1,4 @@
 // The execution tick: carries out the chosen task once the target second has come.
-#include "core/convert.h"
-#include "core/datetime_text.h"
 #include "model/program_texts.h"
 #include "scheduler/failure_message.h"
 #include "scheduler/schedule.h"
@@ -55,8 +53,7 @@ void Schedule::ExecutionTick() {
 
 void Schedule::Miss() {
     ReturnToIdle(WarningOnStop::Hide);
-    controls_.SetCaption(C::标签_关机时间,
-                         core::JoinTexts({kMissedTargetPrefix, core::DateTimeToText(target_.local)}));
+    ShowTargetLine(kMissedTargetPrefix);
     controls_.SetCaption(C::标签_倒计时显示, kTaskNotCarriedOut);
     controls_.Announce(C::标签_倒计时显示);
 }

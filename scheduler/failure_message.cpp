@@ -39,8 +39,4 @@ core::Text LaunchFailureMessage(std::string_view path, std::string_view detail) 
     return core::JoinTexts({"运行文件失败：", path, "\r\n", words});
 }
 
-std::string_view SkippedMomentMessage() {
-    return "本地时间中没有这一时刻（时钟拨快时跳过的时间），任务没有启动。";
-}
-
 }  // namespace scheduler

@@ -22,6 +22,7 @@ core::Text LaunchFailureMessage(std::string_view path, std::string_view detail);
 
 // Said when start is refused because the local clock never shows the moment the lists name (the hour
 // skipped when clocks go forward).
-std::string_view SkippedMomentMessage();
+constexpr std::string_view kSkippedMomentMessage =
+    "本地时间中没有这一时刻（时钟拨快时跳过的时间），任务没有启动。";
 
 }  // namespace scheduler

@@ -25,6 +25,9 @@ enum class TargetDue {
 };
 
 // A grace of 0 leaves only the target second itself.
-TargetDue TargetDueAt(core::Instant now, core::Instant target, int32_t graceSeconds);
+constexpr TargetDue TargetDueAt(core::Instant now, core::Instant target, int32_t graceSeconds) {
+    if (now < target) return TargetDue::NotYet;
+    return now - target <= graceSeconds ? TargetDue::Now : TargetDue::Passed;
+}
 
 }  // namespace scheduler

@@ -49,7 +49,8 @@ class Schedule {
 
   private:
     ScheduleInputs ReadInputs() const;
-    void ShowTargetLine();
+    // The target line: `prefix` and the target's local time.
+    void ShowTargetLine(std::string_view prefix);
     // A target second that passed without a tick carrying the task out (the computer asleep, the clock
     // set forward): the schedule ends and the window says the task was not carried out.
     void Miss();

@@ -10,10 +10,9 @@ namespace scheduler {
 
 using C = ControlId;
 
+// The start-up's current time: its instant is now.
 void Schedule::SetInitialTarget(core::DateTime target) {
-    const std::optional<core::Instant> instant =
-        core::FirstInstantShowing(target, [this](core::Instant at) { return services_.UtcOffsetAt(at); });
-    target_ = {instant.value_or(services_.CurrentInstant()), target};
+    target_ = {services_.CurrentInstant(), target};
 }
 
 // A moment the local clock skips is refused before anything changes: a schedule for it would never run.
@@ -22,14 +21,14 @@ void Schedule::Start() {
     const core::Instant now = services_.CurrentInstant();
     const std::optional<ScheduleTarget> target = TargetOf(inputs, now, target_, services_);
     if (!target) {
-        services_.ShowMessageBox(SkippedMomentMessage(), model::kProgramTitle);
+        services_.ShowMessageBox(kSkippedMomentMessage, model::kProgramTitle);
         return;
     }
     controls_.SetDisabled(C::按钮_启动, true);
     controls_.SetDisabled(C::按钮_中止, false);
     controls_.SetPeriod(C::时钟_定时关机, core::kMillisecondsPerSecond);
     target_ = *target;
-    if (inputs.absolute || inputs.countdown) ShowTargetLine();
+    if (inputs.absolute || inputs.countdown) ShowTargetLine(model::kTargetTimePrefix);
     targetAheadAtStart_ = target_.instant > now;
     firstLinePending_ = true;
     controls_.SetPeriod(C::时钟_倒计时, core::kMillisecondsPerSecond);
@@ -55,9 +54,8 @@ ScheduleInputs Schedule::ReadInputs() const {
     return inputs;
 }
 
-void Schedule::ShowTargetLine() {
-    controls_.SetCaption(C::标签_关机时间,
-                         core::JoinTexts({model::kTargetTimePrefix, core::DateTimeToText(target_.local)}));
+void Schedule::ShowTargetLine(std::string_view prefix) {
+    controls_.SetCaption(C::标签_关机时间, core::JoinTexts({prefix, core::DateTimeToText(target_.local)}));
 }
 
 // The target becomes the moment of the stop: a countdown started next counts from there. Once the

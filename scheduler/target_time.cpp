@@ -6,10 +6,6 @@
 
 namespace scheduler {
 
-core::DateTime LocalTimeOf(core::Instant instant, model::Services& zone) {
-    return core::LocalDateTimeOf(instant, zone.UtcOffsetAt(instant));
-}
-
 std::optional<ScheduleTarget> TargetOf(const ScheduleInputs& inputs, core::Instant now,
                                        const ScheduleTarget& previous, model::Services& zone) {
     if (inputs.countdown) {
@@ -17,13 +13,12 @@ std::optional<ScheduleTarget> TargetOf(const ScheduleInputs& inputs, core::Insta
         const core::Instant target = now + int64_t{core::TextToInt(inputs.hours)} * core::kSecondsPerHour +
                                      int64_t{core::TextToInt(inputs.minutes)} * core::kSecondsPerMinute +
                                      core::TextToInt(inputs.seconds);
-        return ScheduleTarget{target, LocalTimeOf(target, zone)};
+        return ScheduleTarget{target, core::LocalDateTimeOf(target, zone.UtcOffsetAt(target))};
     }
     if (!inputs.absolute) return previous;
     // The line shows the moment as read, even one the text could not name (the range's minimum).
     const core::DateTime moment = core::TextToDateTime(inputs.moment);
-    const std::optional<core::Instant> target = core::FirstInstantShowing(
-        moment, [&zone](core::Instant at) { return zone.UtcOffsetAt(at); }, now);
+    const std::optional<core::Instant> target = core::FirstInstantShowing(moment, zone, now);
     if (!target) return std::nullopt;
     return ScheduleTarget{*target, moment};
 }

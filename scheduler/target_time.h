@@ -34,7 +34,4 @@ struct ScheduleTarget {
 std::optional<ScheduleTarget> TargetOf(const ScheduleInputs& inputs, core::Instant now,
                                        const ScheduleTarget& previous, model::Services& zone);
 
-// The local time the clock shows at `instant`.
-core::DateTime LocalTimeOf(core::Instant instant, model::Services& zone);
-
 }  // namespace scheduler

@@ -1,7 +1,5 @@
 #include "ui/app.h"
 
-#include <utility>
-
 #include "ui/clock_tick.h"
 #include "ui/date_lists.h"
 #include "ui/selection.h"
@@ -64,16 +62,6 @@ void App::OnMainWindowDestroyed() {
     schedule_.EndWithProgram();
     windowRequests_.RequestDestroy(C::WarningWindow);
     windowRequests_.WithdrawDropTarget();
-}
-
-bool App::WithdrawCommandStart() {
-    if (commandStart_ != CommandStart::Awaited) return false;
-    commandStart_ = CommandStart::Withdrawn;
-    return true;
-}
-
-bool App::TakeCommandStart() {
-    return std::exchange(commandStart_, CommandStart::None) == CommandStart::Awaited;
 }
 
 void App::OnFilesReceived(std::string_view text) {

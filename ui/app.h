@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "model/controls.h"
 #include "model/event_sink.h"
@@ -32,10 +33,16 @@ class App : public model::EventSink {
     // stays idle.
     void AwaitCommandStart() { commandStart_ = CommandStart::Awaited; }
     // True when a start was awaited: it is withdrawn.
-    bool WithdrawCommandStart();
+    bool WithdrawCommandStart() {
+        if (commandStart_ != CommandStart::Awaited) return false;
+        commandStart_ = CommandStart::Withdrawn;
+        return true;
+    }
     // Ends the wait: true when the awaited start is to be pressed, false when it was withdrawn (or none
     // was awaited).
-    bool TakeCommandStart();
+    bool TakeCommandStart() {
+        return std::exchange(commandStart_, CommandStart::None) == CommandStart::Awaited;
+    }
 
   private:
     void OnStartClicked();

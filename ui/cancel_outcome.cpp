@@ -6,9 +6,12 @@
 
 namespace ui {
 
+void CancelOutcome::Say(int64_t pid, std::string_view what) {
+    lines_.push_back(core::JoinTexts({"进程 ", std::to_string(pid), "：", what, "\n"}));
+}
+
 void CancelOutcome::Add(int64_t pid, model::StopAnswer answer) {
     using model::StopAnswer;
-    const std::string process = std::to_string(pid);
     switch (answer) {
         case StopAnswer::Stopped:
             ++stopped_;
@@ -16,17 +19,18 @@ void CancelOutcome::Add(int64_t pid, model::StopAnswer answer) {
         case StopAnswer::NothingPending:
             return;
         case StopAnswer::Executing:
-            lines_.push_back(core::JoinTexts({"进程 ", process, "：任务已在执行，无法中止。\n"}));
-            return;
+            return Say(pid, "任务已在执行，无法中止。");
         case StopAnswer::Busy:
-            lines_.push_back(core::JoinTexts({"进程 ", process, "：有对话框打开，未能按下“中止”。\n"}));
-            return;
+            return Say(pid, "有对话框打开，未能按下“中止”。");
     }
 }
 
 void CancelOutcome::AddUnreachable(int64_t pid, std::string_view reason) {
-    lines_.push_back(core::JoinTexts(
-        {"进程 ", std::to_string(pid), "：无法联系该实例（", reason, "），未中止其任务。\n"}));
+    Say(pid, core::JoinTexts({"无法联系该实例（", reason, "），未中止其任务。"}));
+}
+
+void CancelOutcome::AddNotThisProgram(int64_t pid) {
+    Say(pid, "不是本程序，未计入。");
 }
 
 core::Text CancelOutcome::Report() const {

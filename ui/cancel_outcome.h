@@ -18,6 +18,9 @@ class CancelOutcome {
     // elevated process, a name that is not the program's, no reply in time); `reason` in the system's
     // words (GBK). It is not counted as having nothing pending.
     void AddUnreachable(int64_t pid, std::string_view reason);
+    // Process `pid` looked like an instance (a window of the program's class, a name of its instances)
+    // but runs another program: not counted, and said.
+    void AddNotThisProgram(int64_t pid);
 
     int Stopped() const { return stopped_; }
     // 0 when at least one schedule ended, 1 otherwise: nothing pending, a task already being carried
@@ -28,6 +31,9 @@ class CancelOutcome {
     core::Text Report() const;
 
   private:
+    // One line: "进程 ", the process id, "：" and `what`.
+    void Say(int64_t pid, std::string_view what);
+
     int stopped_ = 0;
     std::vector<core::Text> lines_;
 };

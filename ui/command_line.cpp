@@ -98,10 +98,8 @@ std::optional<core::Instant> InstantOfMoment(const CommandRequest& r, const Comm
     const std::optional<core::DateTime> moment =
         core::DateTimeFromFields(r.year, r.month, r.day, r.hour, r.minute, r.second);
     if (!moment) return std::nullopt;
-    return core::FirstInstantShowing(
-        *moment,
-        [&rules](core::Instant at) { return rules.utcOffsetAt != nullptr ? rules.utcOffsetAt(at) : 0; },
-        rules.now);
+    if (rules.zone == nullptr) return core::InstantShowing(*moment, 0);
+    return core::FirstInstantShowing(*moment, *rules.zone, rules.now);
 }
 
 // "YYYY-MM-DD HH:MM:SS": a four-digit year, the other fields one or two digits; a moment still ahead
@@ -293,6 +291,15 @@ void CheckRunPath(CommandLine& parsed, RunPathKind kind) {
             break;
         case RunPathKind::NotExecutable:
             parsed.error = CommandError::NotExecutable;
+            break;
+        case RunPathKind::NotProgram:
+            parsed.error = CommandError::NotProgram;
+            break;
+        case RunPathKind::BatchNameWithPercent:
+            parsed.error = CommandError::BatchNameWithPercent;
+            break;
+        case RunPathKind::TooLong:
+            parsed.error = CommandError::PathTooLong;
             break;
     }
     parsed.argument = parsed.pathArgument - 1;

@@ -65,7 +65,10 @@ enum class CommandError {
     NoSuchFile,         // nothing at the --run path (CheckRunPath)
     PathIsFolder,       // a folder at the --run path
     NotExecutable,      // a file at the --run path that this system will not run
-    NotApplied,         // the window could not be set as asked (ApplyCommandRequest)
+    NotProgram,         // (Windows) a file that is neither a program nor a batch file: a document, a shortcut
+    BatchNameWithPercent,  // (Windows) a batch file whose path holds "%", which its interpreter would expand
+    PathTooLong,           // (Windows) a --run path of MAX_PATH (260) characters or more
+    NotApplied,            // the window could not be set as asked (ApplyCommandRequest)
 };
 
 // One argument as the entry has it. `exact` is false when converting it into the parser's encoding
@@ -88,10 +91,9 @@ struct CommandLineRules {
     // The clock now: a moment at or before it is refused, and one the program's start-up would reach
     // before it could press 启动 (the minimum refuses none).
     core::Instant now = kNoClock;
-    // The local clock's offset east of UTC, in seconds, at an instant (daylight saving included): a
-    // moment the local clock skips is refused, one it shows twice is taken at its first instant. Null:
-    // a clock on UTC.
-    int32_t (*utcOffsetAt)(core::Instant) = nullptr;
+    // The local clock's time zone: a moment the local clock skips is refused, one it shows twice is
+    // taken at the first of its instants still to come. Null: a clock on UTC.
+    const core::LocalZone* zone = nullptr;
     // The program's file name on this system, as the usage names it.
     std::string_view programName = {};
 };
@@ -127,7 +129,7 @@ CommandLine ParseCommandLine(std::span<const CommandArgument> args, const Comman
 bool NamesRunPath(const CommandLine& parsed);
 
 // What the entry found at a --run path (made absolute against the caller's folder).
-enum class RunPathKind { File, Missing, Folder, NotExecutable };
+enum class RunPathKind { File, Missing, Folder, NotExecutable, NotProgram, BatchNameWithPercent, TooLong };
 
 // Refuses a request whose --run path is not a file this system runs, naming the --run argument and
 // its value as the parser names the argument at fault. Leaves `parsed` as it is for a file, and

@@ -58,6 +58,9 @@ constexpr const char* kReasons[] = {
     "没有这个文件。",
     "这是文件夹，不是文件。",
     "这个文件不能执行（没有执行权限或无法访问）。",
+    "这个文件不是程序，也不是批处理文件（.bat、.cmd），不能运行。",
+    "批处理文件的路径中有“%”，命令解释器会把它当作变量读，不能运行。",
+    "路径长达260个字符或更长，无法运行。",
     "窗口未能按参数设置（例如年份列表已换成下一年）。",
 };
 static_assert(std::size(kReasons) == static_cast<size_t>(CommandError::NotApplied) + 1);

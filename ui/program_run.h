@@ -63,7 +63,7 @@ CommandLineRules SystemCommandLineRules() {
     return CommandLineRules{.windowsSpellings = Edition::kWindowsSpellings,
                             .firstYear = core::YearOf(core::CurrentTime()),
                             .now = core::ReadSystemInstant(),
-                            .utcOffsetAt = core::SystemUtcOffsetAt,
+                            .zone = &core::SystemZone(),
                             .programName = Edition::kName};
 }
 

@@ -75,7 +75,9 @@ struct Edition {
             return false;
         }
         for (const platform::qt::InstanceReply& reply : platform::qt::StopOtherInstances(bus)) {
-            if (reply.answer) {
+            if (reply.notThisProgram) {
+                outcome.AddNotThisProgram(reply.pid);
+            } else if (reply.answer) {
                 outcome.Add(reply.pid, *reply.answer);
             } else {
                 outcome.AddUnreachable(reply.pid, platform::qt::QStringToGbk(reply.error));

@@ -7,11 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <thread>
 
+#include "platform/qt/program_path.h"
 #include "platform/qt/system_error.h"
 
 extern char** environ;
@@ -40,11 +42,23 @@ model::RequestResult LaunchProgram(const QByteArray& file) {
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
 
+    // The started program works in its own file's folder, as a file manager starts it, not in this
+    // program's; the path is made absolute first, since the child moves there before its exec. It
+    // inherits no descriptor beyond the standard three: whatever this program was handed without
+    // close-on-exec is not the started program's business either.
+    const QByteArray absolute = AbsolutePath(file);
+    const QByteArray folder = absolute.left(std::max<qsizetype>(absolute.lastIndexOf('/'), 1));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+
     char* argv[] = {const_cast<char*>(file.constData()), nullptr};
     pid_t child = 0;
     // posix_spawn, not posix_spawnp: no search of PATH, and no shell for a file that is not a program
     // (glibc reports the exec's ENOEXEC instead of trying /bin/sh).
-    const int error = posix_spawn(&child, file.constData(), nullptr, &attributes, argv, environ);
+    const int error = posix_spawn(&child, absolute.constData(), &actions, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (error != 0) return ErrnoFailure(error);
     // Nothing waits for the started program; a thread of its own collects it when it ends, so it

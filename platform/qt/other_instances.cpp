@@ -2,14 +2,29 @@
 // that asks the others.
 #include "platform/qt/other_instances.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QElapsedTimer>
+#include <QThread>
+#include <algorithm>
 
 namespace platform::qt {
 namespace {
 
 const QString kStopMethod = QStringLiteral("Stop");
+
+// Whether the process runs this program's very file (the same file, whatever its path).
+bool RunsThisProgram(qint64 pid) {
+    struct stat theirs {};
+    struct stat ours {};
+    const QByteArray exe = "/proc/" + QByteArray::number(pid) + "/exe";
+    return pid > 0 && stat(exe.constData(), &theirs) == 0 && stat("/proc/self/exe", &ours) == 0 &&
+           theirs.st_dev == ours.st_dev && theirs.st_ino == ours.st_ino;
+}
 
 InstanceReply ReplyOf(qint64 pid, const QDBusMessage& reply) {
     if (reply.type() != QDBusMessage::ReplyMessage) {
@@ -75,14 +90,47 @@ bool InstanceService::handleMessage(const QDBusMessage& message, const QDBusConn
 std::vector<InstanceReply> StopOtherInstances(const QDBusConnection& bus) {
     std::vector<InstanceReply> replies;
     if (!bus.isConnected() || bus.interface() == nullptr) return replies;
-    const QStringList names = bus.interface()->registeredServiceNames().value();
     const QString own = InstanceName(QCoreApplication::applicationPid());
-    for (const QString& name : names) {
+    // Each owner of instance names is asked once, by the first of its names, and all of them at once.
+    QStringList asked;
+    QStringList owners;
+    std::vector<qint64> pids;
+    for (const QString& name : bus.interface()->registeredServiceNames().value()) {
         if (!name.startsWith(QLatin1String(kInstanceNamePrefix)) || name == own) continue;
-        const qint64 pid = name.mid(qstrlen(kInstanceNamePrefix)).toLongLong();
-        const QDBusMessage call = QDBusMessage::createMethodCall(
-            name, QLatin1String(kInstancePath), QLatin1String(kInstanceInterface), kStopMethod);
-        replies.push_back(ReplyOf(pid, bus.call(call, QDBus::BlockWithGui, model::kStopAnswerTimeoutMs)));
+        const QString owner = bus.interface()->serviceOwner(name).value();
+        if (owner.isEmpty() || owners.contains(owner)) continue;
+        owners.push_back(owner);
+        const qint64 pid = bus.interface()->servicePid(owner).value();
+        if (!RunsThisProgram(pid)) {
+            replies.push_back({pid, std::nullopt, {}, true});
+            continue;
+        }
+        asked.push_back(name);
+        pids.push_back(pid);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<QDBusPendingCall> calls;
+    for (const QString& name : asked) {
+        QDBusMessage call = QDBusMessage::createMethodCall(name, QLatin1String(kInstancePath),
+                                                           QLatin1String(kInstanceInterface), kStopMethod);
+        calls.push_back(bus.asyncCall(call, model::kStopAnswerTimeoutMs));
+    }
+    const auto allFinished = [&calls] {
+        return std::all_of(calls.begin(), calls.end(),
+                           [](const QDBusPendingCall& c) { return c.isFinished(); });
+    };
+    // Events go on meanwhile: an instance in this very process answers too.
+    while (!allFinished() && clock.elapsed() < model::kStopAnswerTimeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!allFinished()) QThread::msleep(5);
+    }
+    for (size_t i = 0; i < calls.size(); ++i) {
+        if (!calls[i].isFinished()) {
+            replies.push_back({pids[i], std::nullopt, QStringLiteral("No reply within 5 s")});
+            continue;
+        }
+        replies.push_back(ReplyOf(pids[i], calls[i].reply()));
     }
     return replies;
 }

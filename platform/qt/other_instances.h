@@ -49,15 +49,20 @@ class InstanceService final : public QDBusVirtualObject {
 // The bus name of the instance with process id `pid`.
 QString InstanceName(qint64 pid);
 
-// One instance's reply to Stop(): its answer, or the bus's error when it gave none it knows.
+// One instance's reply to Stop(): its answer, or the bus's error when it gave none it knows; or an
+// owner of instance names that does not run this program.
 struct InstanceReply {
-    qint64 pid = 0;  // from the name's suffix
+    qint64 pid = 0;  // the process that owns the name, as the bus knows it
     std::optional<model::StopAnswer> answer;
     QString error;  // without an answer: the bus's words (no reply in time, access denied, no object...)
+    bool notThisProgram = false;  // not counted: the name's owner runs another program's file
 };
 
-// Calls Stop() on every instance registered on `bus` but this process, one at a time (each answers
-// within 5 s or is counted unreachable). Events are dispatched while waiting.
+// Calls Stop() on every instance registered on `bus` but this process: each connection that owns
+// instance names is asked once, all at the same time, and those that have not answered 5 s after the
+// first call are counted unreachable. Only owners whose process runs this program's file (the same
+// file as this process's) are asked; the others are replied as not this program. Events are
+// dispatched while waiting.
 std::vector<InstanceReply> StopOtherInstances(const QDBusConnection& bus);
 
 }  // namespace platform::qt

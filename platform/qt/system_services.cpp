@@ -20,7 +20,7 @@ core::Instant SystemServices::CurrentInstant() {
     return core::ReadSystemInstant();
 }
 
-int32_t SystemServices::UtcOffsetAt(core::Instant instant) {
+int32_t SystemServices::UtcOffsetAt(core::Instant instant) const {
     return core::SystemUtcOffsetAt(instant);
 }
 

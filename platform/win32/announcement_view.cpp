@@ -8,6 +8,7 @@
 #include <ole2.h>
 #include <wrl/client.h>
 
+#include <string>
 #include <utility>
 
 #include "platform/win32/base_window.h"
@@ -23,14 +24,19 @@ namespace {
 using Microsoft::WRL::ComPtr;
 
 constexpr wchar_t kHostClass[] = L"HezhouTimer.WebViewHost";
+// The page the program carries (resources/announcement.html). Only the band 2..337 x 12..33 of the page
+// is visible in the program: its text is styled to stay inside it.
 constexpr wchar_t kResourcePage[] = L"announcement.html";
 // Text size on the control's scale of 0 (smallest) to 4 (largest).
 constexpr LONG kTextSize = 2;
 
+// "AnnouncementView: <step> failed, 0x<result>" on the debugger's output.
 void Report(const wchar_t* step, HRESULT result) {
-    wchar_t line[96];
-    wsprintfW(line, L"AnnouncementView: %s failed, 0x%08lX\n", step, static_cast<unsigned long>(result));
-    OutputDebugStringW(line);
+    std::wstring line = std::wstring(L"AnnouncementView: ") + step + L" failed, 0x";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        line += L"0123456789ABCDEF"[(static_cast<unsigned long>(result) >> shift) & 0xF];
+    line += L'\n';
+    OutputDebugStringW(line.c_str());
 }
 
 bool IsInputMessage(UINT message) {

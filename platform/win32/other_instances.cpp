@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/win32/private_messages.h"
-#include "platform/win32/program_path.h"
 #include "platform/win32/scoped_win.h"
 #include "platform/win32/window_class_names.h"
 
@@ -16,14 +15,13 @@ namespace platform::win32 {
 
 namespace {
 
-std::wstring FileNameOf(const std::wstring& path) {
-    const size_t separator = path.find_last_of(L"\\/");
-    return separator == std::wstring::npos ? path : path.substr(separator + 1);
-}
-
-bool SameFileName(const std::wstring& a, const std::wstring& b) {
-    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
-                                TRUE) == CSTR_EQUAL;
+// The version resource a module holds (bytes as its file holds them); empty when it has none.
+std::string_view VersionResource(HMODULE module) {
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), RT_VERSION);  // 1: VS_VERSION_INFO
+    if (found == nullptr) return {};
+    const void* data = LockResource(LoadResource(module, found));
+    if (data == nullptr) return {};
+    return {static_cast<const char*>(data), SizeofResource(module, found)};
 }
 
 BOOL CALLBACK CollectMainWindow(HWND window, LPARAM context) {
@@ -43,8 +41,9 @@ std::vector<HWND> CandidateWindows() {
     return windows;
 }
 
-// The file name of the process's image; an error when the process cannot be opened or asked.
-bool ImageFileName(DWORD pid, std::wstring* name, DWORD* error) {
+// Whether the process runs this program: its image file holds this program's version resource. An
+// error when the process cannot be opened or its file read.
+bool RunsThisProgram(DWORD pid, bool* same, DWORD* error) {
     const ScopedHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
     std::vector<wchar_t> path(32768);
     DWORD size = static_cast<DWORD>(path.size());
@@ -52,15 +51,27 @@ bool ImageFileName(DWORD pid, std::wstring* name, DWORD* error) {
         *error = GetLastError();
         return false;
     }
-    *name = FileNameOf(std::wstring(path.data(), size));
+    // Its resources only: nothing of the file runs, and no DLL is looked for.
+    const HMODULE image =
+        LoadLibraryExW(path.data(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (image == nullptr) {
+        *error = GetLastError();
+        return false;
+    }
+    const std::string_view own = VersionResource(GetModuleHandleW(nullptr));
+    *same = !own.empty() && VersionResource(image) == own;
+    FreeLibrary(image);
     return true;
 }
 
-InstanceReply AskOne(HWND window, DWORD pid) {
+// `started`: GetTickCount() when the first instance was asked; all of them share one limit.
+InstanceReply AskOne(HWND window, DWORD pid, DWORD started) {
+    const DWORD elapsed = GetTickCount() - started;  // modulo 2^32, across a wrap too
+    if (elapsed >= static_cast<DWORD>(model::kStopAnswerTimeoutMs)) return {pid, std::nullopt, ERROR_TIMEOUT};
     DWORD_PTR result = 0;
     SetLastError(ERROR_SUCCESS);
-    if (!SendMessageTimeoutW(window, kStopRequestMessage, 0, 0, SMTO_ABORTIFHUNG,
-                             static_cast<UINT>(model::kStopAnswerTimeoutMs), &result)) {
+    if (!SendMessageTimeoutW(window, StopRequestMessage(), 0, 0, SMTO_ABORTIFHUNG,
+                             static_cast<UINT>(model::kStopAnswerTimeoutMs) - elapsed, &result)) {
         const DWORD error = GetLastError();
         return {pid, std::nullopt, error != ERROR_SUCCESS ? error : static_cast<DWORD>(ERROR_TIMEOUT)};
     }
@@ -73,20 +84,20 @@ InstanceReply AskOne(HWND window, DWORD pid) {
 
 std::vector<InstanceReply> StopOtherInstances() {
     std::vector<InstanceReply> replies;
-    const std::wstring ownName = FileNameOf(ProgramPath());
+    const DWORD started = GetTickCount();
     for (HWND window : CandidateWindows()) {
         DWORD pid = 0;
         GetWindowThreadProcessId(window, &pid);
         if (pid == 0) continue;  // gone meanwhile
-        std::wstring imageName;
+        bool same = false;
         DWORD error = ERROR_SUCCESS;
-        if (!ImageFileName(pid, &imageName, &error)) {
+        if (!RunsThisProgram(pid, &same, &error)) {
             replies.push_back({pid, std::nullopt, error});
-            continue;
+        } else if (!same) {
+            replies.push_back({pid, std::nullopt, ERROR_SUCCESS, true});
+        } else {
+            replies.push_back(AskOne(window, pid, started));
         }
-        // Another program that took the class name is none of ours.
-        if (!SameFileName(imageName, ownName)) continue;
-        replies.push_back(AskOne(window, pid));
     }
     return replies;
 }

@@ -15,8 +15,9 @@ constexpr UINT kBuildControlsMessage = WM_APP + 2;
 // To the web view's host: make the browser control now (a queued embedding).
 constexpr UINT kEmbedBrowserMessage = WM_APP + 3;
 // To the main window, sent by another process (--cancel): stop the schedule if a user's 中止 could; the
-// result is a ui::StopAnswer (0 from a window that does not know the request).
-constexpr UINT kStopRequestMessage = WM_APP + 4;
+// result is a model::StopAnswer (0 from a window that does not know the request). A message registered
+// by a name of the program's own, not one of the WM_APP range that any program may broadcast.
+UINT StopRequestMessage();
 
 // The ids of the subclasses on one control (SetWindowSubclass keys a subclass by procedure and id).
 constexpr UINT_PTR kGroupBoxSubclass = 1;

@@ -1,4 +1,4 @@
-// The program's errors for the caller that started it: its standard error, else its parent's console.
+// What the program says to the caller that started it: its standard streams, else its parent's console.
 #include "platform/win32/standard_error.h"
 
 #include <windows.h>
@@ -24,21 +24,30 @@ void WriteTo(HANDLE handle, std::string_view gbk) {
     WriteFile(handle, gbk.data(), static_cast<DWORD>(gbk.size()), &written, nullptr);
 }
 
+// A character device that is no console: the null device (or a port), where no one reads.
+bool IsNullDevice(HANDLE handle) {
+    DWORD mode = 0;
+    return GetFileType(handle) == FILE_TYPE_CHAR && !GetConsoleMode(handle, &mode);
+}
+
 }  // namespace
 
-void WriteStandardError(std::string_view gbk) {
-    if (gbk.empty()) return;
-    const HANDLE given = GetStdHandle(STD_ERROR_HANDLE);
+bool WriteStandardStream(StandardStream stream, std::string_view gbk) {
+    const HANDLE given =
+        GetStdHandle(stream == StandardStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
     if (given != nullptr && given != INVALID_HANDLE_VALUE) {
+        if (GetFileType(given) == FILE_TYPE_UNKNOWN || IsNullDevice(given)) return false;
         WriteTo(given, gbk);
-        return;
+        return true;
     }
-    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
     const ScopedHandle console(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
                                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                                            nullptr));
-    if (console.Get() != INVALID_HANDLE_VALUE) WriteTo(console.Get(), gbk);
+    const bool open = console.Get() != INVALID_HANDLE_VALUE;
+    if (open) WriteTo(console.Get(), gbk);
     FreeConsole();
+    return open;
 }
 
 }  // namespace platform::win32

@@ -8,31 +8,29 @@
 namespace core {
 namespace {
 
-// FILETIME counts 100-nanosecond intervals since 1601-01-01 00:00:00 UTC.
-constexpr int64_t kFileTimeUnitsPerSecond = 10000000;
-constexpr int64_t kSecondsFrom1601To1970 = 11644473600;
-
-int64_t FileTimeSeconds(const FILETIME& time) {
-    ULARGE_INTEGER value{};
-    value.LowPart = time.dwLowDateTime;
-    value.HighPart = time.dwHighDateTime;
-    return static_cast<int64_t>(value.QuadPart / kFileTimeUnitsPerSecond);
+// A SYSTEMTIME's second, its fields read as UTC.
+Instant InstantOf(const SYSTEMTIME& time) {
+    const std::optional<DateTime> moment =
+        DateTimeFromFields(time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond);
+    return InstantShowing(moment.value_or(kDateTimeMin), 0);
 }
 
-// The offset the zone's rules give at `instant`; false where the system has no answer.
+// The offset the zone's rules give at `instant`; false where the system has no answer (before 1601,
+// after 9999).
 bool OffsetAt(Instant instant, int32_t& offset) {
-    const int64_t since1601 = instant + kSecondsFrom1601To1970;
-    if (since1601 < 0 || since1601 > INT64_MAX / kFileTimeUnitsPerSecond) return false;
-    ULARGE_INTEGER value{};
-    value.QuadPart = static_cast<ULONGLONG>(since1601 * kFileTimeUnitsPerSecond);
-    const FILETIME utcFile{value.LowPart, value.HighPart};
-    SYSTEMTIME utc;
+    const DateTimeFields fields = FieldsOf(LocalDateTimeOf(instant, 0));
+    SYSTEMTIME utc{};
+    utc.wYear = static_cast<WORD>(fields.year);
+    utc.wMonth = static_cast<WORD>(fields.month);
+    utc.wDay = static_cast<WORD>(fields.day);
+    utc.wHour = static_cast<WORD>(fields.hour);
+    utc.wMinute = static_cast<WORD>(fields.minute);
+    utc.wSecond = static_cast<WORD>(fields.second);
     SYSTEMTIME local;
-    FILETIME localFile;
-    if (!FileTimeToSystemTime(&utcFile, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local) ||
-        !SystemTimeToFileTime(&local, &localFile))
+    if (fields.year < 1601 || InstantOf(utc) != instant ||
+        !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local))
         return false;
-    offset = static_cast<int32_t>(FileTimeSeconds(localFile) - since1601);
+    offset = static_cast<int32_t>(InstantOf(local) - instant);
     return true;
 }
 
@@ -45,9 +43,9 @@ DateTimeFields ReadSystemClock() {
 }
 
 Instant ReadSystemInstant() {
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    return FileTimeSeconds(now) - kSecondsFrom1601To1970;
+    SYSTEMTIME now;
+    GetSystemTime(&now);
+    return InstantOf(now);
 }
 
 int32_t SystemUtcOffsetAt(Instant instant) {

@@ -16,7 +16,7 @@ class SystemServices : public model::Services {
 
     core::DateTime CurrentTime() override;
     core::Instant CurrentInstant() override;
-    int32_t UtcOffsetAt(core::Instant instant) override;
+    int32_t UtcOffsetAt(core::Instant instant) const override;
     void WaitProcessingEvents(int32_t milliseconds) override;
     model::RequestResult RequestSessionAction(model::SessionAction action, bool force) override;
     model::RequestResult LaunchProgram(std::string_view commandLine) override;

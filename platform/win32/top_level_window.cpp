@@ -77,6 +77,8 @@ bool TopLevelWindow::Create(const model::WindowDescription& description) {
 }
 
 LRESULT TopLevelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == StopRequestMessage() && message != 0 && Id() == model::ControlId::MainWindow)
+        return owner_.OnStopRequest();
     switch (message) {
         case WM_COMMAND:
             owner_.OnCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
@@ -87,9 +89,6 @@ LRESULT TopLevelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case kItemChosenMessage:
             owner_.OnItemChosen(static_cast<model::ControlId>(wParam));
             return 0;
-        case kStopRequestMessage:
-            if (Id() == model::ControlId::MainWindow) return owner_.OnStopRequest();
-            break;
         case WM_TIMER:
             owner_.OnTimer(static_cast<int32_t>(wParam));
             return 0;

@@ -72,7 +72,7 @@ STDMETHODIMP WebViewSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlace
     *frame = static_cast<IOleInPlaceFrame*>(this);
     AddRef();
     *document = nullptr;
-    if (host_ == nullptr || !GetClientRect(host_, position)) SetRectEmpty(position);
+    if (host_ == nullptr || !GetClientRect(host_, position)) *position = RECT{};
     *clip = *position;
     // frameInfo->cb is set by the caller; the frame has no accelerators of its own.
     frameInfo->fMDIApp = FALSE;

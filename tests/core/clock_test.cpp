@@ -17,7 +17,7 @@ std::optional<Instant> FirstShown(const DateTimeFields& m) {
     const std::optional<DateTime> moment =
         DateTimeFromFields(m.year, m.month, m.day, m.hour, m.minute, m.second);
     if (!moment) return std::nullopt;
-    return FirstInstantShowing(*moment, SystemUtcOffsetAt);
+    return FirstInstantShowing(*moment, SystemZone());
 }
 
 bool LocalMomentExists(const DateTimeFields& m) {

@@ -46,9 +46,12 @@ TEST(Instant, SecondsBetweenStopsAtThe32BitRange) {
 }
 
 // New York in 2026: UTC-5; UTC-4 from 2026-03-08 07:00:00 UTC to 2026-11-01 06:00:00 UTC.
-int32_t NewYork(Instant instant) {
-    return instant >= 1772953200 && instant < 1793512800 ? -4 * 3600 : -5 * 3600;
-}
+struct NewYorkZone final : LocalZone {
+    int32_t UtcOffsetAt(Instant instant) const override {
+        return instant >= 1772953200 && instant < 1793512800 ? -4 * 3600 : -5 * 3600;
+    }
+};
+constexpr NewYorkZone kNewYork;
 
 TEST(FirstInstantShowing, TheGapTheHourShownTwiceAndAnOrdinaryDay) {
     constexpr Instant kNoFrom = std::numeric_limits<Instant>::min();
@@ -75,7 +78,7 @@ TEST(FirstInstantShowing, TheGapTheHourShownTwiceAndAnOrdinaryDay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FirstInstantShowing(c.local, NewYork, c.from), c.instant);
+        EXPECT_EQ(FirstInstantShowing(c.local, kNewYork, c.from), c.instant);
     }
 }
 

@@ -1,6 +1,7 @@
 // The program started with arguments: from a shortcut, a script or the task scheduler.
 #include <cstdio>
 
+#include "platform/win32/private_messages.h"
 #include "tests/e2e/e2e.h"
 
 namespace e2e {
@@ -66,24 +67,35 @@ int Finish(Program& program) {
 // A run of the program that is expected to open no main window: a refusal, the usage, or --cancel.
 class Run {
   public:
-    // Its standard error goes to a file of its own, as a script's redirection would take it.
-    Run(const std::wstring& exe, const std::wstring& arguments) {
+    // Where its standard output and error go: files of their own, as a script's redirections take
+    // them, or the null device, which counts as nowhere.
+    enum class Streams { Files, NullDevice };
+
+    Run(const std::wstring& exe, const std::wstring& arguments, Streams streams = Streams::Files) {
         std::wstring commandLine = L"\"" + exe + L"\" " + arguments;
-        wchar_t folder[MAX_PATH];
-        GetTempPathW(MAX_PATH, folder);
-        wchar_t file[MAX_PATH];
-        GetTempFileNameW(folder, L"hze", 0, file);
-        errorFile_ = file;
         SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-        HANDLE error =
-            CreateFileW(file, GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS, 0, nullptr);
+        auto open = [&](std::wstring& name) {
+            if (streams == Streams::NullDevice)
+                return CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                                   OPEN_EXISTING, 0, nullptr);
+            wchar_t folder[MAX_PATH];
+            GetTempPathW(MAX_PATH, folder);
+            wchar_t file[MAX_PATH];
+            GetTempFileNameW(folder, L"hze", 0, file);
+            name = file;
+            return CreateFileW(file, GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS, 0, nullptr);
+        };
+        HANDLE output = open(outputFile_);
+        HANDLE error = open(errorFile_);
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = output;
         startup.hStdError = error;
         PROCESS_INFORMATION info{};
         const BOOL made = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                          nullptr, &startup, &info);
+        CloseHandle(output);
         CloseHandle(error);
         if (!made) {
             Check(false, Format(L"CreateProcess %ls failed, error %lu", commandLine.c_str(), GetLastError()));
@@ -94,26 +106,15 @@ class Run {
         pid_ = info.dwProcessId;
     }
     ~Run() {
+        if (!outputFile_.empty()) DeleteFileW(outputFile_.c_str());
         if (!errorFile_.empty()) DeleteFileW(errorFile_.c_str());
         if (process_ == nullptr) return;
         if (WaitForSingleObject(process_, 0) != WAIT_OBJECT_0) TerminateProcess(process_, 99);
         CloseHandle(process_);
     }
-    // What it wrote to its standard error (GBK, the program's text), once it has ended.
-    std::wstring ErrorText() const {
-        std::string bytes;
-        HANDLE file = CreateFileW(errorFile_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, 0, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return L"";
-        char buffer[4096];
-        DWORD read = 0;
-        while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
-        CloseHandle(file);
-        std::wstring text(bytes.size(), L'\0');
-        text.resize(MultiByteToWideChar(936, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(),
-                                        static_cast<int>(text.size())));
-        return text;
-    }
+    // What it wrote to its standard output and error (GBK, the program's text), once it has ended.
+    std::wstring OutputText() const { return TextOfFile(outputFile_); }
+    std::wstring ErrorText() const { return TextOfFile(errorFile_); }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
@@ -149,23 +150,47 @@ class Run {
     }
     bool MadeMainWindow() const { return madeMainWindow_; }
 
+    // Whether a message box of the process showed while WaitBox or WaitExit watched.
+    bool ShowedBox() const { return showedBox_; }
+
   private:
+    static std::wstring TextOfFile(const std::wstring& name) {
+        if (name.empty()) return L"";
+        std::string bytes;
+        HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return L"";
+        char buffer[4096];
+        DWORD read = 0;
+        while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
+        CloseHandle(file);
+        std::wstring text(bytes.size(), L'\0');
+        text.resize(MultiByteToWideChar(936, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(),
+                                        static_cast<int>(text.size())));
+        return text;
+    }
     void NoteMainWindow() {
         if (!TopWindowsOf(pid_, platform::win32::kMainWindowClass).empty()) madeMainWindow_ = true;
+        for (HWND w : TopWindowsOf(pid_, L"#32770")) {
+            if (IsWindowVisible(w)) showedBox_ = true;
+        }
     }
 
     HANDLE process_ = nullptr;
     DWORD pid_ = 0;
     bool madeMainWindow_ = false;
+    bool showedBox_ = false;
+    std::wstring outputFile_;
     std::wstring errorFile_;
 };
 
-// Runs the program with `arguments`, expects its box with a text that begins with `textStart`, presses
-// OK and expects `exitCode`, with no main window at any time.
+// Runs the program with `arguments` and its standard streams going nowhere (the null device, as for a
+// double-click), expects its box with a text that begins with `textStart`, presses OK and expects
+// `exitCode`, with no main window at any time.
 void ExpectBox(const Arguments& args, const std::wstring& arguments, const std::wstring& textStart,
                long exitCode) {
-    Note(L"arguments: " + arguments);
-    Run run(args.exe, arguments);
+    Note(L"arguments, nowhere to write: " + arguments);
+    Run run(args.exe, arguments, Run::Streams::NullDevice);
     HWND box = run.WaitBox(15000);
     if (Check(box != nullptr, L"a message box appears")) {
         const std::wstring text = TextOf(GetDlgItem(box, 0xFFFF));
@@ -178,6 +203,25 @@ void ExpectBox(const Arguments& args, const std::wstring& arguments, const std::
     const long code = run.WaitExit(5000);
     Check(code == exitCode, Format(L"exit code %ld (expected %ld)", code, exitCode));
     Check(!run.MadeMainWindow(), L"no main window");
+}
+
+// Runs the program with `arguments` as a script does, its standard output and error going to files:
+// it ends at once with `exitCode` and no window at all, having written a text that begins with
+// `textStart` and holds the usage to its standard error (to its standard output with `onOutput`).
+void ExpectWritten(const Arguments& args, const std::wstring& arguments, const std::wstring& textStart,
+                   long exitCode, bool onOutput = false) {
+    Note(L"arguments, from a script: " + arguments);
+    Run run(args.exe, arguments);
+    const long code = run.WaitExit(10000);
+    Check(code == exitCode,
+          Format(L"exit code %ld (expected %ld), without waiting for anyone", code, exitCode));
+    Check(!run.ShowedBox() && !run.MadeMainWindow(), L"no box and no window");
+    const std::wstring text = onOutput ? run.OutputText() : run.ErrorText();
+    const std::wstring other = onOutput ? run.ErrorText() : run.OutputText();
+    Check(text.compare(0, textStart.size(), textStart) == 0,
+          L"it wrote \"" + textStart + L"\": \"" + text.substr(0, 80) + L"\"");
+    Check(text.find(L"用法：HezhouTimer") != std::wstring::npos, L"with the usage");
+    Check(other.empty(), L"and nothing on the other stream: \"" + other.substr(0, 80) + L"\"");
 }
 
 std::wstring ArgumentMoment(const SYSTEMTIME& m) {
@@ -292,8 +336,9 @@ int CommandLineCancelAnswers(const Arguments& args) {
         Check(code == 1, Format(L"--cancel during the task: exit code %ld (expected 1)", code));
         Check(said == pid + L"任务已在执行，无法中止。\n", L"it says the task is already being carried out");
     }
-    Check(program.MessageBoxWindow() != nullptr && IsEnabledCtl(stop),
-          L"the task goes on: nothing was stopped");
+    Check(program.MessageBoxWindow() != nullptr && !IsEnabledCtl(stop) &&
+              !IsEnabledCtl(program.Control(ControlId::按钮_启动)),
+          L"the task goes on: the box is open, 中止 disabled and 启动 too (nothing was stopped)");
     AnswerMessageBox(program, L"照常执行", 5000, nullptr);
     WaitIdle(program);
     return Finish(program);
@@ -344,30 +389,57 @@ int CommandLineRunPath(const Arguments& args) {
 // would answer any stop request with "stopped" (1), and records that it was asked.
 bool impostorAsked = false;
 LRESULT CALLBACK ImpostorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_APP + 4) {
+    if (message == platform::win32::StopRequestMessage() || message == WM_APP + 4) {
         impostorAsked = true;
         return 1;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// Refused arguments: the argument, the reason and the usage in a box, no main window, exit code 2. The
-// usage: exit code 0. --cancel with nothing to cancel: no window at all, exit code 1, nothing said; a
-// window of the program's class in another program is left alone.
+// Creates an empty file (or keeps it).
+void MakeFile(const std::wstring& path) {
+    CloseHandle(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+}
+
+// Refused arguments: the argument, the reason and the usage, no main window, exit code 2; the usage:
+// exit code 0. A caller that gave somewhere to write (a script's redirection) reads them there and goes
+// on at once; one that gave nowhere (a double-click: the null device here) gets a box. --cancel with
+// nothing to cancel: no window at all, exit code 1, nothing said; a window of the program's class in
+// another program is left alone.
 int CommandLineRefused(const Arguments& args) {
-    ExpectBox(args, L"--in soon", L"参数有误：--in soon\n倒计时应写作", 2);
-    // The quoted text with a space is one argument: the refusal names the option after it.
-    ExpectBox(args, L"/c \"带 空格\" --bogus", L"参数有误：--bogus\n不是本程序的选项。", 2);
-    ExpectBox(args, L"/s /r", L"参数有误：/r\n只能给出一个任务。", 2);
-    // A time without a task: the window's default task (a forced shut-down) is never taken for one.
-    ExpectBox(args, L"/t 5 /minimized", L"参数有误：/t 5\n给出时间时必须同时给出任务", 2);
     const std::wstring past = ArgumentMoment(AddSeconds(LocalNow(), -5));
-    ExpectBox(args, L"/s /at \"" + past + L"\"", L"参数有误：/at " + past + L"\n这一时刻已经过去。", 2);
-    ExpectBox(args, L"/run \"\" /t 5", L"参数有误：/run \"\"\n要运行的文件路径为空。", 2);
+    const std::wstring soon = ArgumentMoment(AddSeconds(LocalNow(), 2));  // less than 3 s ahead when read
     const std::wstring missing = args.workFolder + L"\\没有 这个.exe";
-    ExpectBox(args, L"/t 5 /run \"" + missing + L"\"", L"参数有误：/run " + missing + L"\n没有这个文件。", 2);
-    ExpectBox(args, L"/run \"" + args.workFolder + L"\"",
-              L"参数有误：/run " + args.workFolder + L"\n这是文件夹，不是文件。", 2);
+    const std::wstring document = args.workFolder + L"\\说明 文档.txt";
+    const std::wstring percent = args.workFolder + L"\\备份 100%.bat";
+    const std::wstring tooLong = args.workFolder + L"\\" + std::wstring(260, L'长') + L".exe";
+    MakeFile(document);
+    MakeFile(percent);
+    const struct {
+        std::wstring arguments;
+        std::wstring textStart;
+        long code;
+    } cases[] = {
+        {L"--in soon", L"参数有误：--in soon\n倒计时应写作", 2},
+        // The quoted text with a space is one argument: the refusal names the option after it.
+        {L"/c \"带 空格\" --bogus", L"参数有误：--bogus\n不是本程序的选项。", 2},
+        {L"/s /r", L"参数有误：/r\n只能给出一个任务。", 2},
+        // A time without a task: the window's default task (a forced shut-down) is never taken for one.
+        {L"/t 5 /minimized", L"参数有误：/t 5\n给出时间时必须同时给出任务", 2},
+        {L"/s /at \"" + past + L"\"", L"参数有误：/at " + past + L"\n这一时刻已经过去。", 2},
+        // The start-up would pass it before 启动 could be pressed.
+        {L"/s /at \"" + soon + L"\"", L"参数有误：/at " + soon + L"\n这一时刻离现在太近", 2},
+        {L"/run \"\" /t 5", L"参数有误：/run \"\"\n要运行的文件路径为空。", 2},
+        {L"/t 5 /run \"" + missing + L"\"", L"参数有误：/run " + missing + L"\n没有这个文件。", 2},
+        {L"/run \"" + args.workFolder + L"\"",
+         L"参数有误：/run " + args.workFolder + L"\n这是文件夹，不是文件。", 2},
+        {L"/run \"" + document + L"\"", L"参数有误：/run " + document + L"\n这个文件不是程序", 2},
+        {L"/run \"" + percent + L"\"", L"参数有误：/run " + percent + L"\n批处理文件的路径中有“%”", 2},
+        {L"/run \"" + tooLong + L"\"", L"参数有误：/run " + tooLong + L"\n路径长达260个字符或更长", 2},
+    };
+    for (const auto& c : cases) ExpectWritten(args, c.arguments, c.textStart, c.code);
+    ExpectWritten(args, L"/?", L"用法：HezhouTimer", 0, true);
+    ExpectBox(args, L"--in soon", L"参数有误：--in soon\n倒计时应写作", 2);
     ExpectBox(args, L"/?", L"用法：HezhouTimer", 0);
     WNDCLASSW impostorClass{};
     impostorClass.lpfnWndProc = ImpostorProc;
@@ -377,13 +449,32 @@ int CommandLineRefused(const Arguments& args) {
     HWND impostor = CreateWindowExW(0, platform::win32::kMainWindowClass, L"impostor", WS_OVERLAPPED, 0, 0,
                                     10, 10, nullptr, nullptr, impostorClass.hInstance, nullptr);
     Check(impostor != nullptr, L"a window of the program's class in the driver");
+    const std::wstring notCounted = Format(L"进程 %lu：不是本程序，未计入。\n", GetCurrentProcessId());
     {
         Run cancel(args.exe, L"--cancel");
         const long code = cancel.WaitExit(15000);
         Check(code == 1, Format(L"--cancel with nothing pending: exit code %ld (expected 1)", code));
         Check(!cancel.MadeMainWindow(), L"--cancel opened no window");
-        Check(cancel.ErrorText().empty(), L"--cancel said nothing: \"" + cancel.ErrorText() + L"\"");
-        Check(!impostorAsked, L"the window in a process of another name was not asked");
+        Check(cancel.ErrorText() == notCounted,
+              L"--cancel said the window's process is not counted: \"" + cancel.ErrorText() + L"\"");
+        Check(!impostorAsked, L"the window in another program was not asked");
+    }
+    // A renamed copy of the program (as a browser names a second download) is this program all the same.
+    const std::wstring renamed = args.workFolder + L"\\HezhouTimer (1).exe";
+    if (Check(CopyFileW(args.exe.c_str(), renamed.c_str(), FALSE) != FALSE, L"a renamed copy made")) {
+        {
+            Program copy(renamed, L"", true, L"--in 0:01:00 --message --no-warn");
+            Check(copy.Started() && Pending(copy), L"the renamed copy has a schedule pending");
+            Run cancel(args.exe, L"--cancel");
+            const long code = cancel.WaitExit(15000);
+            Check(code == 0, Format(L"--cancel stopped the renamed copy's schedule: exit code %ld", code));
+            Check(cancel.ErrorText() == notCounted, L"and said only the window in another program");
+            Check(copy.Started() &&
+                      WaitFor([&] { return IsEnabledCtl(copy.Control(ControlId::按钮_启动)); }, 3000),
+                  L"the copy is idle");
+            if (copy.Started()) Finish(copy);
+        }
+        DeleteFileW(renamed.c_str());
     }
     DestroyWindow(impostor);
     UnregisterClassW(platform::win32::kMainWindowClass, impostorClass.hInstance);
@@ -395,8 +486,8 @@ int CommandLineRefused(const Arguments& args) {
 // 40-second countdown runs its box 40 real seconds after 启动 and names the local time of that instant,
 // after the jump to 03:00 EDT.
 int ClockChange(const Arguments& args) {
-    ExpectBox(args, L"--at \"2026-03-08 02:30:00\" --shutdown",
-              L"参数有误：--at 2026-03-08 02:30:00\n本地时间中没有这一时刻", 2);
+    ExpectWritten(args, L"--at \"2026-03-08 02:30:00\" --shutdown",
+                  L"参数有误：--at 2026-03-08 02:30:00\n本地时间中没有这一时刻", 2);
     Program program(args.exe, L"", true, L"--in 0:00:40 --message --text 跨过时钟拨快");
     if (!program.Started()) return 1;
     Check(Pending(program), L"the arguments pressed 启动: the schedule is pending");

@@ -270,7 +270,7 @@ int Threshold(const Arguments& args) {
 int RunFile(const Arguments& args) {
     const std::wstring marker = FolderOf(args.helper) + L"\\e2e-marker.txt";
     DeleteFileW(marker.c_str());
-    // Started from another folder: the helper inherits the program's current directory.
+    // Started from another folder: neither that folder nor the program's is the helper's.
     Program program(args.exe, args.workFolder);
     if (!program.Started()) return 1;
     Click(program.Control(ControlId::单选框_运行文件));
@@ -284,7 +284,8 @@ int RunFile(const Arguments& args) {
         WaitFor([&] { return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000);
     const SYSTEMTIME at = LocalNow();
     if (Check(ran, L"the helper program ran (its marker file appeared)")) CheckTaskRanAt(at, target);
-    // The helper wrote its current directory first: the program's own folder, inherited from the program.
+    // The helper wrote its current directory first: its own folder, as Explorer starts a program, not
+    // the timer's (whose folder would be in its DLL search path).
     FILE* in = _wfopen(marker.c_str(), L"rb");
     if (in != nullptr) {
         char buffer[1024] = "";
@@ -295,8 +296,8 @@ int RunFile(const Arguments& args) {
         MultiByteToWideChar(CP_UTF8, 0, buffer, -1, wide, 1024);
         const std::wstring text = wide;
         const std::wstring directory = text.substr(0, text.find(L'\n'));
-        Check(_wcsicmp(directory.c_str(), FolderOf(args.exe).c_str()) == 0,
-              L"the helper ran in the program's folder: " + directory);
+        Check(_wcsicmp(directory.c_str(), FolderOf(args.helper).c_str()) == 0,
+              L"the helper ran in its own folder: " + directory);
     }
     WaitIdle(program);
     return Finish(program);

@@ -2,10 +2,13 @@
 # Plants, beside a copy of the program, a DLL named like each system DLL the program's process loads,
 # tells Wine to prefer a DLL found beside the program (as Windows does for any DLL that is not one of
 # its KnownDLLs), and uses the program as a user would: both windows, a countdown to its message box,
-# an MSAA client reading names. No planted DLL may be loaded.
-# Usage: dll_planting.sh E2E_DRIVER.exe PROGRAM.exe MARK.dll WORK_DIR   (inside a prepared Wine environment)
+# an MSAA client reading names, a program started by 运行文件 from another folder that looks for an
+# optional DLL by its bare name (e2e_marker: hezhou_probe.dll, planted beside the timer). No planted DLL
+# may be loaded.
+# Usage: dll_planting.sh E2E_DRIVER.exe PROGRAM.exe MARK.dll MARKER.exe WORK_DIR
+#        (inside a prepared Wine environment)
 set -uo pipefail
-driver=$1 program=$2 mark=$3 work=$4
+driver=$1 program=$2 mark=$3 marker=$4 work=$5
 : "${WINEPREFIX:?run inside a prepared Wine environment}"
 
 # Every DLL a trace of the program's process showed loading after process start (WINEDEBUG=+loaddll
@@ -27,15 +30,17 @@ mkdir -p "$folder"
 cp "$program" "$folder/"
 copy="$folder/$(basename "$program")"
 for name in "${names[@]}"; do cp "$mark" "$folder/$name.dll"; done
+# The DLL a program started by 运行文件 looks for: beside the timer, which is not its folder.
+cp "$mark" "$folder/hezhou_probe.dll"
 
-overrides=$(IFS=,; echo "${names[*]}")
+overrides=$(IFS=,; echo "${names[*]}"),hezhou_probe
 # winedbg off: a process that calls into a planted DLL ends at once instead of waiting in the debugger.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}$overrides=n,b;winedbg.exe=d"
 
 status=0
-for scenario in layout countdown_message cancel_in_warning accessible_names; do
+for scenario in layout countdown_message cancel_in_warning accessible_names run_file; do
     if ! timeout 150 bash "$(dirname "$0")/../../scripts/wine-run.sh" "$driver" "$scenario" "$copy" \
-            --work "$folder"; then
+            --work "$folder" --helper "$marker"; then
         echo "FAIL scenario $scenario against the copy with planted DLLs"
         status=1
     fi
@@ -45,5 +50,5 @@ if [ -n "$loaded" ]; then
     echo "FAIL planted DLLs were loaded:" $loaded
     status=1
 fi
-[ "$status" = 0 ] && echo "ok   none of ${#names[@]} planted DLLs was loaded"
+[ "$status" = 0 ] && echo "ok   none of $((${#names[@]} + 1)) planted DLLs was loaded"
 exit "$status"

@@ -8,10 +8,12 @@
 #include <QDBusConnectionInterface>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -191,6 +193,9 @@ class PrivateSessionBus {
     QStringList names;
 };
 
+// This process: every instance in these tests lives in it, on connections of its own.
+const qint64 kOwnPid = QCoreApplication::applicationPid();
+
 // The program as the entry puts it together: the handlers behind the real windows, after the start-up.
 class ProgramTest : public testing::Test {
   protected:
@@ -269,13 +274,13 @@ TEST_F(ProgramTest, ARequestIsAppliedAndAnotherProcessCancelsIt) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("m"), QMessageBox::Ok);
         box.setWindowModality(Qt::ApplicationModal);
         box.show();
-        EXPECT_EQ(Answers(other), (std::vector<Answer>{{4242, StopAnswer::Busy}}));
+        EXPECT_EQ(Answers(other), (std::vector<Answer>{{kOwnPid, StopAnswer::Busy}}));
         EXPECT_FALSE(runtime.Disabled(ControlId::按钮_中止));
     }
-    EXPECT_EQ(Answers(other), (std::vector<Answer>{{4242, StopAnswer::Stopped}}));
+    EXPECT_EQ(Answers(other), (std::vector<Answer>{{kOwnPid, StopAnswer::Stopped}}));
     EXPECT_TRUE(runtime.Disabled(ControlId::按钮_中止));
     EXPECT_FALSE(runtime.Disabled(ControlId::按钮_启动));
-    EXPECT_EQ(Answers(other), (std::vector<Answer>{{4242, StopAnswer::NothingPending}}));
+    EXPECT_EQ(Answers(other), (std::vector<Answer>{{kOwnPid, StopAnswer::NothingPending}}));
 
     // Withdrawn (the program ends): the name is gone.
     instance.Withdraw();
@@ -299,7 +304,7 @@ TEST_F(ProgramTest, AStopOnceTheTaskHasBegunIsRefused) {
     QDBusConnection other = bus.Connect(QStringLiteral("hz-cancel"));
 
     std::vector<Answer> during;
-    bool stopEnabledDuring = false;
+    bool stopEnabledDuring = true;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -310,8 +315,8 @@ TEST_F(ProgramTest, AStopOnceTheTaskHasBegunIsRefused) {
     });
     watch.start(50);
     EXPECT_TRUE(PumpUntil([&] { return !during.empty() && runtime.Disabled(ControlId::按钮_中止); }, 8000));
-    EXPECT_EQ(during, (std::vector<Answer>{{77, StopAnswer::Executing}}));
-    EXPECT_TRUE(stopEnabledDuring);
+    EXPECT_EQ(during, (std::vector<Answer>{{kOwnPid, StopAnswer::Executing}}));
+    EXPECT_FALSE(stopEnabledDuring);  // disabled from the task's start: no stop can look accepted
     EXPECT_FALSE(runtime.Disabled(ControlId::按钮_启动));  // the task ran to its end
 }
 
@@ -329,9 +334,69 @@ TEST_F(ProgramTest, ANameTakenAndAnInstanceThatCannotBeReached) {
     const std::vector<platform::qt::InstanceReply> replies =
         platform::qt::StopOtherInstances(bus.Connect(QStringLiteral("hz-cancel")));
     ASSERT_EQ(replies.size(), 1u);
-    EXPECT_EQ(replies[0].pid, 999);
+    EXPECT_EQ(replies[0].pid, kOwnPid);
     EXPECT_FALSE(replies[0].answer.has_value());
     EXPECT_FALSE(replies[0].error.isEmpty());
+}
+
+// Another program that owns a name of the instances' prefix and answers "stopped" is not counted (its
+// process runs another file) and not even asked; one process of this program owning four names that
+// never answer is asked once, and --cancel gives up on it 5 s after it asked, not 5 s a name.
+TEST_F(ProgramTest, OnlyThisProgramsInstancesAreAskedOnceEachUnderOneLimit) {
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "the private session bus did not start";
+    const QString asked = bus.folder.filePath(QStringLiteral("stranger-asked"));
+    QProcess stranger;
+    stranger.setProgram(QStringLiteral("/usr/bin/python3"));
+    stranger.setArguments({QStringLiteral("-c"), QStringLiteral(R"(
+import sys, dbus, dbus.service, dbus.mainloop.glib
+from gi.repository import GLib
+dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+bus = dbus.bus.BusConnection(sys.argv[1])
+name = dbus.service.BusName("org.hezhou.Timer.Instance_1", bus)
+class Stranger(dbus.service.Object):
+    @dbus.service.method("org.hezhou.Timer.Instance", out_signature="s")
+    def Stop(self):
+        open(sys.argv[2], "w").close()
+        return "stopped"
+Stranger(bus, "/org/hezhou/Timer")
+print("ready", flush=True)
+GLib.MainLoop().run()
+)"),
+                           bus.address, asked});
+    stranger.start();
+    ASSERT_TRUE(stranger.waitForReadyRead(10000)) << stranger.readAllStandardError().toStdString();
+    // This very test program, started again as a silent instance (qt_test_main.cpp).
+    QProcess silent;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HZ_SILENT_INSTANCE_BUS"), bus.address);
+    silent.setProcessEnvironment(environment);
+    silent.setProgram(QCoreApplication::applicationFilePath());
+    silent.start();
+    ASSERT_TRUE(silent.waitForReadyRead(10000));
+
+    QElapsedTimer clock;
+    clock.start();
+    const std::vector<platform::qt::InstanceReply> replies =
+        platform::qt::StopOtherInstances(bus.Connect(QStringLiteral("hz-cancel")));
+    const qint64 took = clock.elapsed();
+    const qint64 strangerPid = stranger.processId();
+    const qint64 silentPid = silent.processId();
+    StopProcess(stranger);
+    StopProcess(silent);
+    ASSERT_EQ(replies.size(), 2u);
+    const auto& strangers = replies[0].notThisProgram ? replies[0] : replies[1];
+    const auto& silents = replies[0].notThisProgram ? replies[1] : replies[0];
+    EXPECT_TRUE(strangers.notThisProgram);
+    EXPECT_EQ(strangers.pid, strangerPid);
+    EXPECT_FALSE(strangers.answer.has_value());
+    EXPECT_FALSE(QFile::exists(asked)) << "the stranger was asked";
+    EXPECT_FALSE(silents.notThisProgram);
+    EXPECT_EQ(silents.pid, silentPid);
+    EXPECT_FALSE(silents.answer.has_value());
+    EXPECT_FALSE(silents.error.isEmpty());
+    // One limit for all: four names asked one after another would take 20 s.
+    EXPECT_LT(took, 12000);
 }
 
 // A moment: 定时任务 with the lists set to it, and 启动 pressed (the radio button already checked stays so).

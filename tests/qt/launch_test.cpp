@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,6 +69,34 @@ TEST_F(LaunchTest, StartsExactlyTheNamedFileWhateverItsName) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().trimmed(), script);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("decoy"))));
+}
+
+// The started program works in its own file's folder (a relative path taken in the current folder
+// first) and inherits no descriptor beyond the standard three, even one this process holds without
+// close-on-exec.
+TEST_F(LaunchTest, TheStartedProgramWorksInItsOwnFolderWithNothingInherited) {
+    constexpr int kHanded = 57;  // a descriptor this process was handed without close-on-exec
+    ASSERT_EQ(dup2(STDIN_FILENO, kHanded), kHanded);
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("tool")));
+    const QByteArray marker = QFile::encodeName(folder.path()) + "/seen";
+    MakeFile("tool/look.sh",
+             "#!/bin/sh\n{ pwd; if [ -e /proc/$$/fd/" + QByteArray::number(kHanded) +
+                 " ]; then echo inherited; else echo closed; fi; } > '" + marker + ".part' && mv '" + marker +
+                 ".part' '" + marker + "'\n",
+             0755);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const model::RequestResult result = LaunchProgram("tool/look.sh");
+    QDir::setCurrent(before);
+    close(kHanded);
+    ASSERT_TRUE(result.succeeded) << result.errorCode;
+    ASSERT_TRUE(AppearsWithin(marker, 5000));
+    QFile seen(QFile::decodeName(marker));
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = seen.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QFile::encodeName(QDir(folder.path()).canonicalPath()) + "/tool");
+    EXPECT_EQ(lines[1], "closed");
 }
 
 // A text with a line break is a list of dropped files: no file of the list, and no file whose name

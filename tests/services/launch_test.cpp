@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -113,6 +114,70 @@ TEST_F(LaunchTest, RefusesWhatIsNoProgram) {
     }
 }
 
+// What the launch would do with a path, found without starting anything.
+TEST_F(LaunchTest, RunnableFileErrorSaysWhyWithoutStartingAnything) {
+    const fs::path document = scratch_.Path() / L"read me.txt";
+    const fs::path batch = scratch_.Path() / L"back up.bat";
+    const fs::path percent = scratch_.Path() / L"100%.cmd";
+    for (const fs::path& file : {document, batch, percent})
+        CloseHandle(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    const struct {
+        const char* name;
+        std::wstring path;
+        DWORD error;
+    } cases[] = {
+        {"a program", Helper(L"hz_console_helper").wstring(), 0},
+        {"a batch file", batch.wstring(), 0},
+        {"a document", document.wstring(), ERROR_BAD_EXE_FORMAT},
+        {"a folder", scratch_.Path().wstring(), ERROR_DIRECTORY},
+        {"nothing there", (scratch_.Path() / L"gone.exe").wstring(), ERROR_FILE_NOT_FOUND},
+        {"a batch file whose name holds %", percent.wstring(), ERROR_INVALID_NAME},
+        {"a path of 260 characters", (scratch_.Path() / std::wstring(250, L'a')).wstring() + L".exe",
+         ERROR_FILENAME_EXCED_RANGE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::win32::RunnableFileError(c.path), c.error);
+    }
+    EXPECT_FALSE(fs::exists(scratch_.Marker(L"hz_console_helper.exe")));
+}
+
+// A batch file runs through the command interpreter with exactly that file, in its own folder: the
+// characters of its name the interpreter would read as commands are read as the name's. Decoys at the
+// words before "&" would run if the name were not quoted.
+TEST_F(LaunchTest, BatchFilesRunThroughTheInterpreterExactlyAsNamed) {
+    int index = 0;
+    for (const wchar_t* name : {L"run me.bat", L"a & b.bat", L"x ^ y (1).cmd"}) {
+        SCOPED_TRACE(platform::win32::WideToGbk(name));
+        const fs::path folder = scratch_.Path() / (L"batch" + std::to_wstring(++index));
+        fs::create_directories(folder);
+        const auto write = [](const fs::path& file, const char* content) {
+            HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+            DWORD written = 0;
+            WriteFile(handle, content, static_cast<DWORD>(std::strlen(content)), &written, nullptr);
+            CloseHandle(handle);
+        };
+        write(folder / name, "@echo off\r\necho %CD%> \"%~dp0ran.txt\"\r\n");
+        for (const wchar_t* decoy : {L"a.bat", L"b.bat", L"x.bat"})
+            write(folder / decoy, "@echo off\r\necho decoy> \"%~dp0decoy.txt\"\r\n");
+        const TimedLaunch launch = Launch(services_, (folder / name).wstring());
+        Report("a batch file", launch);
+        EXPECT_TRUE(launch.started) << launch.errorCode;
+        ASSERT_TRUE(WaitForFile(folder / L"ran.txt", kMarkerTimeout));
+        std::string ran = ReadAll(folder / L"ran.txt");
+        while (!ran.empty() && (ran.back() == '\n' || ran.back() == '\r' || ran.back() == ' '))
+            ran.pop_back();
+        EXPECT_EQ(ran, platform::win32::WideToGbk(folder.wstring()));
+        EXPECT_FALSE(fs::exists(folder / L"decoy.txt"));
+    }
+    // A "%" in the name would be read as a variable: refused, nothing started.
+    const fs::path percent = scratch_.Path() / L"%PATH%.bat";
+    CloseHandle(CreateFileW(percent.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    const TimedLaunch refused = Launch(services_, percent.wstring());
+    EXPECT_FALSE(refused.started);
+    EXPECT_EQ(refused.errorCode, static_cast<uint32_t>(ERROR_INVALID_NAME));
+}
+
 // C:\...\Program Files\Tool\run me.exe with decoys at the two unquoted prefixes CreateProcess would try
 // first: C:\...\Program.exe and C:\...\Program Files\Tool\run.exe.
 class PathWithSpacesTest : public LaunchTest {
@@ -131,6 +196,17 @@ class PathWithSpacesTest : public LaunchTest {
 
     fs::path program_;
 };
+
+// The started program works in its own file's folder, not in the timer's: that folder is the one in
+// its DLL search path.
+TEST_F(PathWithSpacesTest, StartsInItsOwnFolder) {
+    ASSERT_TRUE(SetCurrentDirectoryW(scratch_.Path().c_str()));
+    const TimedLaunch launch = Launch(services_, program_.wstring());
+    EXPECT_TRUE(launch.started);
+    ASSERT_TRUE(WaitForFile(scratch_.Marker(L"run me.exe"), kMarkerTimeout));
+    std::string folder = ReadAll(scratch_.Marker(L"run me.exe").replace_extension(L".dir"));
+    EXPECT_EQ(folder + "\\", platform::win32::WideToGbk(program_.parent_path().wstring()) + "\\");
+}
 
 TEST_F(PathWithSpacesTest, TheDecoyIsWhatAnUnquotedCommandLineStarts) {
     // The hazard itself: the path handed to CreateProcess unquoted starts the decoy.

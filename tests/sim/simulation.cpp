@@ -11,7 +11,7 @@ class Simulation::Services final : public model::Services {
 
     core::DateTime CurrentTime() override { return sim_.clock.CurrentTime(); }
     core::Instant CurrentInstant() override { return sim_.clock.CurrentInstant(); }
-    int32_t UtcOffsetAt(core::Instant instant) override { return sim_.clock.zone.OffsetAt(instant); }
+    int32_t UtcOffsetAt(core::Instant instant) const override { return sim_.clock.zone.UtcOffsetAt(instant); }
 
     // Returns once strictly more than `milliseconds` have passed, having dispatched what fell due.
     void WaitProcessingEvents(int32_t milliseconds) override {

@@ -12,7 +12,7 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 }  // namespace
 
-int32_t SimulatedZone::OffsetAt(core::Instant instant) const {
+int32_t SimulatedZone::UtcOffsetAt(core::Instant instant) const {
     int32_t offset = offsetSeconds;
     for (const Change& change : changes) {
         if (instant < change.at) break;
@@ -23,8 +23,10 @@ int32_t SimulatedZone::OffsetAt(core::Instant instant) const {
 
 SimulatedZone NewYork2026() {
     constexpr int32_t kHour = core::kSecondsPerHour;
-    return SimulatedZone{.offsetSeconds = -5 * kHour,
-                         .changes = {{1772953200, -4 * kHour}, {1793512800, -5 * kHour}}};
+    SimulatedZone zone;
+    zone.offsetSeconds = -5 * kHour;
+    zone.changes = {{1772953200, -4 * kHour}, {1793512800, -5 * kHour}};
+    return zone;
 }
 
 void VirtualClock::Advance(int64_t milliseconds) {
@@ -34,11 +36,10 @@ void VirtualClock::Advance(int64_t milliseconds) {
 }
 
 void VirtualClock::SetWallClock(core::DateTime moment, int32_t millisecondsIntoSecond) {
-    const auto offsetAt = [this](core::Instant at) { return zone.OffsetAt(at); };
     const core::Instant asUtc = core::InstantShowing(moment, 0);
-    SetInstant(
-        core::FirstInstantShowing(moment, offsetAt).value_or(asUtc - offsetAt(asUtc - core::kSecondsPerDay)),
-        millisecondsIntoSecond);
+    SetInstant(core::FirstInstantShowing(moment, zone)
+                   .value_or(asUtc - zone.UtcOffsetAt(asUtc - core::kSecondsPerDay)),
+               millisecondsIntoSecond);
 }
 
 void VirtualClock::SetInstant(core::Instant instant, int32_t millisecondsIntoSecond) {
@@ -52,7 +53,7 @@ core::Instant VirtualClock::CurrentInstant() const {
 
 core::DateTime VirtualClock::CurrentTime() const {
     const core::Instant now = CurrentInstant();
-    return core::LocalDateTimeOf(now, zone.OffsetAt(now));
+    return core::LocalDateTimeOf(now, zone.UtcOffsetAt(now));
 }
 
 int32_t VirtualClock::MillisecondsIntoSecond() const {

@@ -9,7 +9,7 @@
 namespace sim {
 
 // A time zone for tests: an offset east of UTC that changes at given instants, as daylight saving does.
-struct SimulatedZone {
+struct SimulatedZone final : core::LocalZone {
     struct Change {
         core::Instant at;       // from this instant on
         int32_t offsetSeconds;  // the offset is this
@@ -17,7 +17,7 @@ struct SimulatedZone {
     int32_t offsetSeconds = 0;    // before the first change
     std::vector<Change> changes;  // in time order
 
-    int32_t OffsetAt(core::Instant instant) const;
+    int32_t UtcOffsetAt(core::Instant instant) const override;
 };
 
 // America/New_York in 2026: UTC-5, UTC-4 from 2026-03-08 07:00:00 UTC (02:00 EST becomes 03:00 EDT) to

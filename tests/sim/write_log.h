@@ -59,7 +59,7 @@ class WriteLog final : public model::Controls, public model::Services, public mo
 
     core::DateTime CurrentTime() override { return sim_.services().CurrentTime(); }
     core::Instant CurrentInstant() override { return sim_.services().CurrentInstant(); }
-    int32_t UtcOffsetAt(core::Instant instant) override { return sim_.services().UtcOffsetAt(instant); }
+    int32_t UtcOffsetAt(core::Instant instant) const override { return sim_.services().UtcOffsetAt(instant); }
     void WaitProcessingEvents(int32_t ms) override {
         writes.push_back("wait " + std::to_string(ms));
         sim_.services().WaitProcessingEvents(ms);

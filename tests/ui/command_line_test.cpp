@@ -61,14 +61,17 @@ CommandRequest ShutDown(CommandRequest r) {
 // Central Europe in 2026: UTC+1, UTC+2 from 2026-03-29 01:00:00 UTC to 2026-10-25 01:00:00 UTC, so
 // that 02:00 to 02:59:59 on 2026-03-29 never shows (clocks go forward an hour then) and 02:00 to
 // 02:59:59 on 2026-10-25 shows twice.
-int32_t ClockSkippingAnHour(core::Instant instant) {
-    return instant >= 1774746000 && instant < 1792890000 ? 7200 : 3600;
-}
+struct ClockSkippingAnHour final : core::LocalZone {
+    int32_t UtcOffsetAt(core::Instant instant) const override {
+        return instant >= 1774746000 && instant < 1792890000 ? 7200 : 3600;
+    }
+};
+constexpr ClockSkippingAnHour kCentralEurope;
 
 // Noon on 2026-03-29 by that clock (10:00:00 UTC).
 constexpr core::Instant kNoonThatDay = 1774778400;
 const CommandLineRules kAtNoon{
-    .windowsSpellings = false, .firstYear = 2026, .now = kNoonThatDay, .utcOffsetAt = ClockSkippingAnHour};
+    .windowsSpellings = false, .firstYear = 2026, .now = kNoonThatDay, .zone = &kCentralEurope};
 
 const std::string kLongText(100000, 'x');
 // A GBK path: "运行", a space, then two characters whose trail bytes are 0x5C ('\') and 0x41 ('A'). "你好" in
@@ -373,7 +376,10 @@ TEST(CommandLine, ARunPathThatIsNoFileThisSystemRunsIsRefused) {
     } cases[] = {{RunPathKind::File, E::None},
                  {RunPathKind::Missing, E::NoSuchFile},
                  {RunPathKind::Folder, E::PathIsFolder},
-                 {RunPathKind::NotExecutable, E::NotExecutable}};
+                 {RunPathKind::NotExecutable, E::NotExecutable},
+                 {RunPathKind::NotProgram, E::NotProgram},
+                 {RunPathKind::BatchNameWithPercent, E::BatchNameWithPercent},
+                 {RunPathKind::TooLong, E::PathTooLong}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         CommandLine parsed = Parse({"--in", "5", "--run", "a b", "--minimized"}, kLinux);

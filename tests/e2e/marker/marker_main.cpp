@@ -1,6 +1,9 @@
 // A tiny GUI program for the end-to-end tests. Started by the program's run-file task, it proves it ran by
 // writing e2e-marker.txt next to itself (its current directory and command line), shows a window and ends.
-// With "--linger SECONDS" it stays that long (a bystander process for the log-off test).
+// With "--linger SECONDS" it stays that long (a bystander process for the log-off test). Like many a
+// program it first looks for an optional DLL by its bare name (hezhou_probe.dll, which no system has),
+// which the system searches for in its own folder, the system folders and its current directory: the
+// planting test puts one beside the timer, where it must never be found.
 #include <windows.h>
 
 #include <cstdio>
@@ -45,6 +48,7 @@ void PumpFor(DWORD ms) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     const wchar_t* linger = std::wcsstr(commandLine, L"--linger ");
+    if (const HMODULE probe = LoadLibraryW(L"hezhou_probe.dll")) FreeLibrary(probe);
     if (linger == nullptr) WriteMarker();
     HWND window = CreateWindowExW(0, L"STATIC", L"e2e marker", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 160, 60,
                                   nullptr, nullptr, nullptr, nullptr);

@@ -1,5 +1,6 @@
 """运行文件 with a program dropped from a file manager (a name with a space and Chinese characters):
-at the target second exactly that file runs, with no arguments, in the program's own folder."""
+at the target second exactly that file runs, with no arguments, in its own folder (as a file manager
+starts it), not the timer's."""
 
 import os
 
@@ -17,8 +18,8 @@ def scenario(args, tables):
              "the marker program ran"):
         check_ran_at(now(), target)
         where, count, argv0 = open(ran).read().split("\n")[:3]
-        own = os.path.dirname(os.path.realpath(args.program))
-        check(os.path.realpath(where) == own, "it ran in the program's folder: %s" % where)
+        own = os.path.dirname(os.path.realpath(marker))
+        check(os.path.realpath(where) == own, "it ran in its own folder: %s" % where)
         check(count == "0" and argv0 == marker, "it was started as exactly that file, with no arguments (%s, %s)" % (
             argv0, count))
     wait_idle(program)
