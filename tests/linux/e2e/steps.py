@@ -205,10 +205,12 @@ def watch_countdown(program, target, until, timeout):
     seen = {"lines": [], "digits": [], "mismatch": None, "first_warning_line": None}
 
     def look():
+        # The condition first: what it waits for (the warning coming up) is then seen by the reads below.
+        done = until()
         line = countdown_line(program)
         digits = warning_digits(program)
         if countdown_line(program) != line:  # a tick came between the two reads: look again
-            return until()
+            return done and look()
         if line and (not seen["lines"] or seen["lines"][-1] != line):
             seen["lines"].append(line)
             left = (target - now()).total_seconds()
@@ -220,7 +222,7 @@ def watch_countdown(program, target, until, timeout):
                 seen["first_warning_line"] = leading_number(line)
             if not seen["digits"] or seen["digits"][-1] != number:
                 seen["digits"].append(number)
-        return until()
+        return done
 
     wait_for(look, timeout, 0.1)
     note("countdown lines: " + " ".join('"%s"' % l for l in seen["lines"]))
